@@ -1,0 +1,8 @@
+#include "AppPathsPlatform.h"
+
+#include <QStandardPaths>
+
+QString AppPathsPlatform::userDataRoot()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}

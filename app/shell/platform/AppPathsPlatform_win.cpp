@@ -1,0 +1,8 @@
+#include "AppPathsPlatform.h"
+
+#include <QDir>
+
+QString AppPathsPlatform::userDataRoot()
+{
+    return QStringLiteral("C:/Users/") + QDir::home().dirName() + QStringLiteral("/AppData/Roaming");
+}
