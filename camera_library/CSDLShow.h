@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <memory>
+
+struct AVCodecContext;
+struct AVFrame;
+struct SwsContext;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+// Draws camera frames into a native window owned by the caller, through SDL2.
+// Attached and torn down on the owning thread, fed and drawn on the thread that
+// receives frames; never used by two threads at once, so it takes no lock.
+class CSDLShow : public QObject
+{
+    Q_OBJECT
+public:
+    CSDLShow();
+    ~CSDLShow() override;
+
+    bool attach(void *nativeHandle);
+    bool openDecoder(int codecId);
+    // 1 when the JPEG was decoded and uploaded, -1 otherwise.
+    int decodeJpeg(const uchar *bytes, int length);
+    // buffer: I420 planes back to back, limited-range BT.601.
+    int uploadI420(const uchar *buffer, int width, int height);
+    void draw(const QRect &rect, int rotation, int flip);
+    void clear(int r, int g, int b, int a);
+    void releaseDecoder();
+    void releaseRenderer();
+
+    bool hasWindow() const { return m_window != nullptr; }
+    int frameWidth() const { return m_frameWidth; }
+    int frameHeight() const { return m_frameHeight; }
+    int resetCount() const { return m_resetCount; }
+
+    static int liveSurfaces();
+
+signals:
+    void sig_update_size(int w, int h);
+
+private:
+    struct CodecDeleter { void operator()(AVCodecContext *c) const; };
+    struct FrameDeleter { void operator()(AVFrame *f) const; };
+    struct SwsDeleter { void operator()(SwsContext *s) const; };
+    struct BufferDeleter { void operator()(uchar *b) const; };
+    struct TextureDeleter { void operator()(SDL_Texture *t) const; };
+    struct RendererDeleter { void operator()(SDL_Renderer *r) const; };
+
+    bool ensureTexture(int width, int height, unsigned pixelFormat);
+    void resetDisplay(int width, int height, unsigned pixelFormat);
+    bool prepareScaler(int width, int height, int sourceFormat);
+
+    std::unique_ptr<AVCodecContext, CodecDeleter> m_decoder;
+    bool m_decoderOpened = false;
+    std::unique_ptr<SwsContext, SwsDeleter> m_scaler;
+    int m_scalerSourceFormat = -1;
+    std::unique_ptr<AVFrame, FrameDeleter> m_decoded;
+    std::unique_ptr<AVFrame, FrameDeleter> m_converted;
+    std::unique_ptr<uchar, BufferDeleter> m_convertedBuffer;
+    std::unique_ptr<SDL_Texture, TextureDeleter> m_texture;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> m_renderer;
+    SDL_Window *m_window = nullptr;
+    QRect m_textureRect;
+    int m_frameWidth = 0;
+    int m_frameHeight = 0;
+    int m_rotation = 0;
+    int m_flip = 0;
+    int m_resetCount = 0;
+    void *m_nativeHandle = nullptr;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+// Five I420 buffers reused frame after frame; they are made anew only when
+// the picture size changes.
+class FrameBufferPool
+{
+public:
+    static constexpr int kBufferCount = 5;
+
+    // A free buffer for a width x height picture and its index, or null when
+    // the next buffer in turn is still in use.
+    uint8_t *acquire(int width, int height, int *index);
+    void release(int index);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    // width x height x 3 / 2 for even sizes; odd sizes get their rounded-up chroma rows.
+    static size_t bufferBytes(int width, int height)
+    {
+        return lumaBytes(width, height) + 2 * chromaBytes(width, height);
+    }
+    static size_t lumaBytes(int width, int height)
+    {
+        return static_cast<size_t>(width) * static_cast<size_t>(height);
+    }
+    static size_t chromaBytes(int width, int height)
+    {
+        return static_cast<size_t>((width + 1) / 2) * static_cast<size_t>((height + 1) / 2);
+    }
+
+private:
+    void reallocate(int width, int height);
+
+    std::unique_ptr<uint8_t[]> m_buffers[kBufferCount];
+    bool m_inUse[kBufferCount] = {};
+    int m_width = 0;
+    int m_height = 0;
+    int m_next = 0;
+};

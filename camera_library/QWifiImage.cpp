@@ -1,0 +1,370 @@
+#include "QWifiImage.h"
+
+#include "CommandSequence.h"
+#include "NetworkData.h"
+#include "QCameraFocus.h"
+#include "ResolutionReplyParser.h"
+#include "UdpCommand.h"
+#include "include/Ostrel.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QImageReader>
+#include <QThread>
+#include <QTimer>
+#include <cstring>
+#include <exception>
+
+namespace {
+// A snapshot larger than this is a corrupt header, not a camera picture.
+constexpr qint64 kMaxSnapshotPixels = 8192LL * 8192LL;
+constexpr int kStopPollMs = 10;
+constexpr int kStopGiveUpMs = 150000;
+} // namespace
+
+QWifiImage::QWifiImage(QObject *parent)
+    : QObject(parent), m_conversionBuffer(new uchar[kConversionBufferSize])
+{
+    qRegisterMetaType<VideoDescription>("VideoDescription");
+    qRegisterMetaType<RESOLUTION_LIST>("RESOLUTION_LIST");
+}
+
+QWifiImage::~QWifiImage()
+{
+    stop();
+    m_wirelessDisplay.clear(255, 243, 239, 236);
+    m_wirelessDisplay.releaseDecoder();
+    m_wirelessDisplay.releaseRenderer();
+    if (m_usbDisplay) {
+        m_usbDisplay->clear(255, 243, 239, 236);
+        m_usbDisplay->releaseDecoder();
+        m_usbDisplay->releaseRenderer();
+        delete m_usbDisplay;
+        m_usbDisplay = nullptr;
+    }
+}
+
+qint64 QWifiImage::nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+bool QWifiImage::init(void *window, int cameraType, const char *deviceId)
+{
+    const QString id = deviceId ? QString::fromLatin1(deviceId) : QString();
+    if (id.isEmpty())
+        return false;
+    m_cameraType = cameraType;
+    m_deviceId = id;
+    if (cameraType == 2) {
+        m_wirelessDisplay.attach(window);
+        m_wirelessDisplay.openDecoder(7);
+        const QByteArray latin = id.toLatin1();
+        const int n = qMin(latin.size(), int(sizeof(m_cameraAddress)) - 1);
+        std::memcpy(m_cameraAddress, latin.constData(), size_t(n));
+        m_cameraAddress[n] = '\0';
+        return true;
+    }
+    // USB capture is not wired in yet; m_usbCamera, m_usbDisplay and
+    // slFrameBytes are where it attaches.
+    m_window = window;
+    qDebug() << "usb camera not available for" << id;
+    return false;
+}
+
+void QWifiImage::start()
+{
+    if (m_deviceId.isEmpty()) {
+        emit sig_error(QStringLiteral("请先设置设备标识"));
+        return;
+    }
+    if (m_cameraType == 2 && !m_link)
+        startLink();
+    if (!m_checkTimer) {
+        m_checkTimer = new QTimer(this);
+        connect(m_checkTimer, SIGNAL(timeout()), this, SLOT(connected_timerUpdate()));
+    }
+    m_checkTimer->start(kNoImageMs);
+}
+
+void QWifiImage::startLink()
+{
+    m_freeze.store(false);
+    m_latestFrame.clear();
+    m_link = new NetworkData(this);
+    m_link->setHost(m_deviceId);
+    m_link->setPort(m_streamPort);
+    m_linkThread = new QThread;
+    m_link->moveToThread(m_linkThread);
+    // Queued, so the loop runs inside the thread's event loop and quit() after
+    // it always ends the thread.
+    connect(m_linkThread, &QThread::started, m_link, &NetworkData::start, Qt::QueuedConnection);
+    m_linkThread->start(QThread::InheritPriority);
+}
+
+void QWifiImage::stop()
+{
+    if (m_checkTimer)
+        m_checkTimer->stop();
+    if (m_cameraType == 1)
+        return;
+    if (m_linkThread)
+        stopLink();
+}
+
+// Ends the link thread and frees it and its worker, so a later start()
+// reconnects and no thread outlives the camera object.
+void QWifiImage::stopLink()
+{
+    QElapsedTimer waited;
+    waited.start();
+    m_link->requestStop();
+    while (!m_link->isFinished() && waited.elapsed() < kStopGiveUpMs) {
+        QThread::msleep(kStopPollMs);
+        m_link->requestStop();
+    }
+    if (m_link->isFinished()) {
+        m_linkThread->quit();
+        m_linkThread->wait();
+    } else {
+        m_linkThread->terminate();
+        m_linkThread->wait();
+    }
+    delete m_link;
+    m_link = nullptr;
+    delete m_linkThread;
+    m_linkThread = nullptr;
+
+    lockBusy();
+    m_currentFrame.clear();
+    unlockBusy();
+    m_freeze.store(false);
+    m_latestFrame.clear();
+    m_commandSocket.close();
+}
+
+void QWifiImage::pause(bool paused)
+{
+    if (m_cameraType == 1) {
+        if (!m_checkTimer)
+            return;
+        if (paused)
+            disconnect(m_checkTimer, SIGNAL(timeout()), this, SLOT(connected_timerUpdate()));
+        else
+            connect(m_checkTimer, SIGNAL(timeout()), this, SLOT(connected_timerUpdate()), Qt::UniqueConnection);
+        return;
+    }
+    if (paused)
+        stop();
+    else
+        start();
+}
+
+bool QWifiImage::is_connected() const
+{
+    if (m_cameraType == 2)
+        return m_linkThread && m_link && m_link->isConnected();
+    if (m_cameraType == 1)
+        return m_usbCamera && nowMs() - m_lastFrameTime.load() <= kNoImageMs;
+    return false;
+}
+
+bool QWifiImage::is_stoped() const
+{
+    if (m_cameraType == 2)
+        return m_linkThread ? m_link->isFinished() : false;
+    if (m_cameraType == 1)
+        return m_usbCamera == nullptr;
+    return false;
+}
+
+void QWifiImage::connected_timerUpdate()
+{
+    const qint64 elapsed = nowMs() - m_lastFrameTime.load();
+    if (elapsed > kNoImageMs) {
+        qDebug() << "time update timeout, camera type: " << m_cameraType << elapsed;
+        emit sig_disconnected(m_cameraType);
+    }
+}
+
+void QWifiImage::lockBusy()
+{
+    bool expected = false;
+    while (!m_busy.compare_exchange_weak(expected, true, std::memory_order_acquire)) {
+        expected = false;
+        QThread::yieldCurrentThread();
+    }
+}
+
+QRect QWifiImage::showRect() const
+{
+    while (m_showRectLock.fetch_or(1, std::memory_order_acquire) & 1)
+        QThread::yieldCurrentThread();
+    const QRect copy = m_showRect;
+    m_showRectLock.fetch_and(~1, std::memory_order_release);
+    return copy;
+}
+
+void QWifiImage::set_show_rect(int x, int y, int width, int height)
+{
+    while (m_showRectLock.fetch_or(1, std::memory_order_acquire) & 1)
+        QThread::yieldCurrentThread();
+    m_showRect = QRect(x, y, width, height);
+    m_showRectLock.fetch_and(~1, std::memory_order_release);
+}
+
+QString QWifiImage::slot_write_frame(int image_width, int image_height, QByteArray write_buffer)
+{
+    try {
+        m_lastFrameTime.store(nowMs());
+        if (!m_freeze.load())
+            m_latestFrame = write_buffer;
+        bool expected = false;
+        if (m_busy.compare_exchange_strong(expected, true, std::memory_order_acquire)) {
+            m_currentFrame = m_latestFrame;
+            m_currentWidth = image_width;
+            m_currentHeight = image_height;
+            unlockBusy();
+        }
+        if (m_wirelessDisplay.decodeJpeg(reinterpret_cast<const uchar *>(m_latestFrame.constData()),
+                                         m_latestFrame.size()) == 1) {
+            m_wirelessDisplay.draw(showRect(), m_rotation.load(), m_flip.load());
+        }
+        if (image_width != m_reportedWidth || image_height != m_reportedHeight) {
+            emit sig_update_resoltion(image_width, image_height);
+            m_reportedWidth = image_width;
+            m_reportedHeight = image_height;
+        }
+        if (m_observer)
+            m_observer(write_buffer);
+    } catch (const std::exception &e) {
+        qWarning() << "frame dropped:" << e.what();
+    } catch (...) {
+        qWarning() << "frame dropped";
+    }
+    return QStringLiteral("True");
+}
+
+void QWifiImage::slFrameBytes(QByteArray buffer, VideoDescription desc)
+{
+    // USB frames arrive here once capture is wired in.
+    Q_UNUSED(buffer);
+    Q_UNUSED(desc);
+}
+
+bool QWifiImage::get_current_image(STRUCT_IMAGE_DATA *record)
+{
+    if (!record)
+        return false;
+    if (m_cameraType != 2)
+        return m_cameraType == 1 ? false : true;
+    if (!m_link)
+        return false;
+    lockBusy();
+    if (m_currentFrame.isEmpty()) {
+        unlockBusy();
+        return false;
+    }
+    record->width = m_currentWidth;
+    record->height = m_currentHeight;
+    QBuffer device(&m_currentFrame);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device, "JPG");
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() <= kMaxSnapshotPixels)
+        record->image = reader.read();
+    else
+        record->image = QImage();
+    unlockBusy();
+    return true;
+}
+
+QList<QString> QWifiImage::get_resoltion_list(bool refresh)
+{
+    if (refresh && m_cameraType == 2) {
+        const QByteArray command = UdpCommand::getResolutionList(CommandSequence::shared().next());
+        const QHostAddress target(QString::fromLatin1(m_cameraAddress));
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const qint64 sent = m_commandSocket.writeDatagram(command, target, quint16(m_commandPort));
+            if (sent > 0)
+                qDebug() << "发送获取分辨率指令成功:长度 " << sent;
+            else
+                qDebug() << "**发送获取分辨率指令失败！ ";
+            m_commandSocket.waitForReadyRead(50);
+            bool parsed = false;
+            while (m_commandSocket.hasPendingDatagrams()) {
+                QByteArray datagram(int(qMax<qint64>(m_commandSocket.pendingDatagramSize(), 0)), '\0');
+                const qint64 got = m_commandSocket.readDatagram(datagram.data(), datagram.size());
+                datagram.resize(int(qMax<qint64>(got, 0)));
+                if (!datagram.startsWith("RETCMD"))
+                    continue;
+                qDebug() << "开始解释分辨率报文...";
+                if (ResolutionReplyParser::isUsableReply(datagram)) {
+                    applyResolutionReply(datagram);
+                    parsed = true;
+                    break;
+                }
+            }
+            if (parsed)
+                break;
+        }
+    }
+    return m_resoltion_list;
+}
+
+void QWifiImage::applyResolutionReply(const QByteArray &datagram)
+{
+    m_resolutions = ResolutionReplyParser::parse(datagram.mid(ResolutionReplyParser::kPayloadOffset));
+    m_resoltion_list.clear();
+    qDebug() << "m_resoltion_list sorted:";
+    for (const RESOLUTION_LIST &r : qAsConst(m_resolutions)) {
+        qDebug() << r.name;
+        m_resoltion_list.append(r.name);
+    }
+}
+
+bool QWifiImage::set_resoltion(int width, int height)
+{
+    if (m_cameraType != 2)
+        return true;
+    const QByteArray command = UdpCommand::setResolution(width, height, CommandSequence::shared().next());
+    const qint64 sent =
+        m_commandSocket.writeDatagram(command, QHostAddress(QString::fromLatin1(m_cameraAddress)), quint16(m_commandPort));
+    if (qint32(sent) < 1) {
+        qDebug() << "**发送设置分辨率指令失败！ ";
+        return false;
+    }
+    qDebug() << "发送设置分辨率指令成功:长度 " << sent;
+    return true;
+}
+
+bool QWifiImage::set_auto_focus(bool stayOn)
+{
+    if (m_cameraType == 2)
+        startFocus(stayOn, QString::fromLatin1(m_cameraAddress));
+    return true;
+}
+
+bool QWifiImage::set_ip_auto_focus(bool stayOn, const QString &ip)
+{
+    startFocus(stayOn, ip);
+    return true;
+}
+
+// Each focus thread quits once its datagrams are sent; the thread and its
+// worker then free themselves.
+void QWifiImage::startFocus(bool stayOn, const QString &address)
+{
+    auto *worker = new ostrel::QCameraFocus(address, m_commandPort, stayOn);
+    auto *thread = new QThread;
+    worker->moveToThread(thread);
+    connect(thread, &QThread::started, worker, &ostrel::QCameraFocus::start, Qt::QueuedConnection);
+    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    m_focus = worker;
+    m_focusThread = thread;
+    thread->start(QThread::InheritPriority);
+}
