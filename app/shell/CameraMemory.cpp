@@ -1,10 +1,10 @@
 #include "shell/CameraMemory.h"
 
 #include "shell/AppPaths.h"
+#include "shell/SaveSettings.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -81,12 +81,9 @@ bool CameraMemory::store(const QString &key, const QString &resolution) const
         qDebug().noquote() << "添加" << key << resolution;
     map.insert(key, resolution);
 
-    QSaveFile file(m_path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        const QByteArray data = toXml(map);
-        if (file.write(data) == data.size() && file.commit())
-            return true;
-    }
-    qDebug().noquote() << "Error: Cannot write file: " << m_path << file.errorString();
+    QString why;
+    if (SaveSettings::writeFileAtomically(m_path, toXml(map), &why))
+        return true;
+    qDebug().noquote() << "Error: Cannot write file: " << m_path << why;
     return false;
 }

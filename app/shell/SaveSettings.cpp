@@ -124,18 +124,25 @@ QByteArray SaveSettings::toXml(const SettingsValues &values)
     return out;
 }
 
-bool SaveSettings::write(const QString &path, const SettingsValues &values, QString *error)
+bool SaveSettings::writeFileAtomically(const QString &path, const QByteArray &data, QString *error)
 {
     QSaveFile file(path);
-    QString why;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        why = file.errorString();
-    } else {
-        const QByteArray data = toXml(values);
-        if (file.write(data) != data.size() || !file.commit())
-            why = file.errorString();
+    // Unbuffered, so a failing write is seen here and not lost in a flush at
+    // commit time; the old file is only replaced once everything is on disk.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered)) {
+        if (file.write(data) == data.size() && file.commit())
+            return true;
+        file.cancelWriting();
     }
-    if (!why.isEmpty()) {
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+bool SaveSettings::write(const QString &path, const SettingsValues &values, QString *error)
+{
+    QString why;
+    if (!writeFileAtomically(path, toXml(values), &why)) {
         qDebug().noquote() << "Error: Cannot write file: " << path << why;
         if (error)
             *error = why;

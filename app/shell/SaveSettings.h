@@ -59,6 +59,10 @@ public:
     // file behind. On failure the old file stays and `error` gets the reason.
     static bool write(const QString &path, const SettingsValues &values, QString *error = nullptr);
 
+    // Replaces the file with `data` (text mode) only once all of it is written;
+    // on failure the old file stays as it was. Used for config.xml too.
+    static bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error = nullptr);
+
     // The recorder works on one of the first two monitors only: a number below 0
     // or above 1 becomes "0"; text that is not a number is left as it is.
     static QString clampRecorderScreen(const QString &currentscreennum);
