@@ -17,6 +17,19 @@ std::atomic<int> g_liveSurfaces{0};
 // A JPEG header can claim up to 65535 x 65535; refuse to allocate for more
 // than any real camera sends.
 constexpr int kMaxDecodePixels = 8192 * 8192;
+
+AVPixelFormat plainFormat(AVPixelFormat format, bool *fullRange)
+{
+    *fullRange = true;
+    switch (format) {
+    case AV_PIX_FMT_YUVJ420P: return AV_PIX_FMT_YUV420P;
+    case AV_PIX_FMT_YUVJ422P: return AV_PIX_FMT_YUV422P;
+    case AV_PIX_FMT_YUVJ444P: return AV_PIX_FMT_YUV444P;
+    case AV_PIX_FMT_YUVJ440P: return AV_PIX_FMT_YUV440P;
+    case AV_PIX_FMT_YUVJ411P: return AV_PIX_FMT_YUV411P;
+    default: *fullRange = false; return format;
+    }
+}
 } // namespace
 
 void CSDLShow::CodecDeleter::operator()(AVCodecContext *c) const { avcodec_free_context(&c); }
@@ -159,12 +172,18 @@ bool CSDLShow::prepareScaler(int width, int height, int sourceFormat)
     if (m_scaler && m_scalerSourceFormat == sourceFormat)
         return true;
     qDebug() << "frame src format :: " << sourceFormat;
-    m_scaler.reset(sws_getContext(width, height, AVPixelFormat(sourceFormat), width, height, AV_PIX_FMT_YUV420P,
-                                  SWS_BICUBIC, nullptr, nullptr, nullptr));
+    // JPEG pictures come as full-range "J" formats; the scaler wants the plain
+    // format plus an explicit range, and squeezes it into video range.
+    bool fullRange = false;
+    const AVPixelFormat source = plainFormat(AVPixelFormat(sourceFormat), &fullRange);
+    m_scaler.reset(sws_getContext(width, height, source, width, height, AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr,
+                                  nullptr, nullptr));
     if (!m_scaler) {
         qDebug() << "sws get ctx failed";
         return false;
     }
+    const int *coefficients = sws_getCoefficients(SWS_CS_ITU601);
+    sws_setColorspaceDetails(m_scaler.get(), coefficients, fullRange ? 1 : 0, coefficients, 0, 0, 1 << 16, 1 << 16);
     m_scalerSourceFormat = sourceFormat;
     const int size = av_image_get_buffer_size(AV_PIX_FMT_YUV420P, width, height, 1);
     m_convertedBuffer.reset(size > 0 ? static_cast<uchar *>(av_malloc(size_t(size))) : nullptr);
