@@ -6,6 +6,7 @@ from ":/image/<group>/<name>.png". The build turns them into PNGs (tools/svg2png
 
 Run from anywhere:  python3 tools/icons/make_icons.py [--check]
   --check  only compare with the files on disk; exit 1 when they differ.
+SVG files under that folder which this script does not make are left alone.
 
 Style rules (kept in one place so every picture matches):
   * glyphs are drawn on a 24-unit grid with stroke width 2, round caps and joins;
@@ -108,11 +109,13 @@ def g_camera_off(ink, solid):
 
 
 def g_doccam(ink, solid):
-    # Document camera: base plate, arm and camera head looking down.
-    return strokes(ink, '<path d="M3.5 20.5h17"/><path d="M7 20.5V9.5l4.5-5H15"/>'
-                        '<rect x="14" y="3" width="7" height="4.5" rx="1.2"/>'
-                        '<path d="M15.5 11l-2 6.5M19.5 11l2 6.5" stroke-dasharray="1.5 2"/>') \
-        + dot(17.5, 9.3, 1.2, ink)
+    # Document camera: base plate with a page on it, bent arm, camera head
+    # looking down at the page.
+    return strokes(ink, '<rect x="2.5" y="18.5" width="19" height="3" rx="1"/>'
+                        '<path d="M6 18.5V10a5 5 0 0 1 5-5h2.5"/>'
+                        '<rect x="13.5" y="3" width="7.5" height="4.5" rx="1.2"/>'
+                        '<path d="M15 11l-1.8 4.5M19.5 11l1.8 4.5" stroke-width="1.6" stroke-dasharray="1.6 1.4" stroke-linecap="butt"/>') \
+        + dot(17.25, 9.2, 1.3, ink)
 
 
 def g_actual(ink, solid):
@@ -136,8 +139,9 @@ def g_rot_right(ink, solid):
 
 
 def g_mirror(ink, solid):
-    return strokes(ink, '<path d="M12 2.5v19" stroke-dasharray="2 2.2"/><path d="M9 6.5v12H2.5z"/>') \
-        + '<path d="M15 6.5v12h6.5z" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % (ink, ink)
+    return strokes(ink, '<path d="M12 2v20" stroke-width="1.5" stroke-dasharray="2.5 2" stroke-linecap="butt"/>'
+                        '<path d="M9.5 5v14H1.8z"/>') \
+        + '<path d="M14.5 5v14h7.7z" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % (ink, ink)
 
 
 def g_snowflake(ink, solid):
@@ -268,7 +272,7 @@ def g_trash(ink, solid):
 
 
 def g_linetype(ink, solid):
-    return strokes(ink, '<path d="M3.5 6h17"/><path d="M3.5 12h17" stroke-dasharray="3.2 2.8"/>'
+    return strokes(ink, '<path d="M3.5 6h17"/><path d="M3.5 12h17" stroke-dasharray="3.5 2.5" stroke-linecap="butt"/>'
                         '<path d="M3.5 18h17" stroke-dasharray="0.1 3.9"/>')
 
 
@@ -282,8 +286,8 @@ def g_palette(ink, solid):
 
 def g_linewidth(ink, solid):
     return ('<g fill="none" stroke="%s" stroke-linecap="round">' % ink
-            + '<path d="M4 5.5h16" stroke-width="1.2"/><path d="M4 11h16" stroke-width="2.6"/>'
-            + '<path d="M4 17.8h16" stroke-width="4.4"/></g>')
+            + '<path d="M4.5 4.5h15" stroke-width="1"/><path d="M4.5 10h15" stroke-width="2.8"/>'
+            + '<path d="M4.5 17.5h15" stroke-width="5.5"/></g>')
 
 
 def g_alpha(ink, solid):
@@ -499,7 +503,7 @@ def draw_all():
     w, h = 35, 30
     for name, glyph in (("title_minbtn", g_win_min), ("title_maxbtn", g_win_max),
                         ("title_restorebtn", g_win_restore), ("title_closebtn", g_close)):
-        body = place(glyph(WHITE, True), w / 2, h / 2, 16)
+        body = place(glyph(WHITE, True), w / 2, h / 2, 17)
         close = name == "title_closebtn"
         sh.add("filemgr", name, svg(w, h, body))
         sh.add("filemgr", name + "_over", svg(w, h, (tile(w, h, RED, 0.5) if close else tile(w, h, WHITE, 0.5, "0.25")) + body))
@@ -518,7 +522,9 @@ def draw_all():
         if letter == "P":
             mark = strokes(ink, '<path d="M21 48V17h10a10.5 10.5 0 0 1 0 21H21"/>', 6)
             mark += dot(31, 27.5, 3.4, ink)
-            mark += strokes(ink, '<path d="M41 47a6 6 0 0 1 6-6"/><path d="M41 53a12 12 0 0 1 12-12"/>', 3.2)
+            # radio waves rising from a point: the camera is wireless
+            mark += dot(47, 54, 2.5, ink)
+            mark += strokes(ink, '<path d="M43.1 50.1a5.5 5.5 0 0 1 7.8 0"/><path d="M39.6 46.6a10.5 10.5 0 0 1 14.8 0"/>', 3)
         else:
             mark = strokes(ink, '<path d="M19 16h11a16 16 0 0 1 0 32H19z"/>', 6)
             mark += strokes(ink, '<circle cx="29" cy="32" r="7"/>', 3.5) + dot(29, 32, 2.6, ink)
@@ -582,12 +588,12 @@ def main():
     # Drawings this script made earlier but no longer makes.
     made = {p.relative_to(OUT).as_posix() for p in OUT.rglob("*.svg")} if OUT.exists() else set()
     extra = sorted(made - set(files))
-    if check:
-        for rel in stale + extra:
-            print("differs:", rel)
-        return 1 if stale or extra else 0
     for rel in extra:
-        print("not made by this script (left alone):", rel)
+        print("hand-made, left alone:", rel)
+    if check:
+        for rel in stale:
+            print("differs:", rel)
+        return 1 if stale else 0
     print("%d drawings, %d written" % (len(files), len(stale)))
     return 0
 

@@ -34,6 +34,15 @@ bool parsePositive(const char *text, double *value)
     return true;
 }
 
+// Keeps the build log quiet: the platform layer complains about a missing
+// runtime folder, which does not matter for drawing into an image.
+void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg || message.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    std::fprintf(stderr, "svg2png: %s\n", qPrintable(message));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -45,6 +54,7 @@ int main(int argc, char **argv)
     // Rendering happens in a build, often without any display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietHandler);
     QGuiApplication app(argc, argv);
 
     const QString in = QString::fromLocal8Bit(argv[1]);
