@@ -1,0 +1,194 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>SaveSettings</name>
+    <message>
+        <location filename="../app/shell/SaveSettings.cpp" line="+91"/>
+        <source>非选项文件</source>
+        <translation>Not a settings file</translation>
+    </message>
+</context>
+<context>
+    <name>myMenu</name>
+    <message>
+        <location filename="../app/forms/myMenu.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>系统设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>关于我们</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../app/shell/myMenu.cpp" line="+56"/>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>退出</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location filename="../app/shell/myMenu.cpp" line="+0"/>
+        <source>还原</source>
+        <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>systemSet</name>
+    <message>
+        <location filename="../app/forms/systemSet.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>系统设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>图片格式</source>
+        <translation>Picture format</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>命名方式</source>
+        <translation>File naming</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>按时间方式</source>
+        <translation>By time</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>自定义前缀递增</source>
+        <translation>Prefix + number</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>视频格式</source>
+        <translation>Video format</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>视频清晰度</source>
+        <translation>Video size</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>路径</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>DPI缩放</source>
+        <translation>DPI scaling</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>自动</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>选择语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <location filename="../app/settings/systemSet.cpp" line="+229"/>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../app/settings/systemSet.cpp" line="-3"/>
+        <location line="+16"/>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>确定要更换为English吗？</source>
+        <translation>Switch the language to English?</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>确定要更换为中文吗？</source>
+        <translation>Switch the language to Chinese (中文)?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>无法创建资料库文件夹：%1</source>
+        <translation>Cannot create the Library folders: %1</translation>
+    </message>
+</context>
+<context>
+    <name>teamInfo</name>
+    <message>
+        <location filename="../app/forms/teamInfo.ui" line="+14"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>关于我们</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location line="+170"/>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../app/settings/teamInfo.cpp" line="+16"/>
+        <source>Varnel智慧课堂互动教学系统(二合一版)</source>
+        <translation>Varnel Smart Classroom Teaching System (2-in-1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dulmar智慧课堂互动教学系统(二合一版)</source>
+        <translation>Dulmar Smart Classroom Teaching System (2-in-1)</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>版权所有 © 2022 %1 保留所有权利</source>
+        <translation>Copyright © 2022 %1. All rights reserved.</translation>
+    </message>
+</context>
+</TS>
