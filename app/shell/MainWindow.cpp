@@ -44,21 +44,11 @@ const char* const kProductTitles[] = {
     QT_TRANSLATE_NOOP("MainWindow", "Dulmar智慧课堂互动教学系统(二合一版)"),
 };
 
-struct ToolbarImage
-{
-    const char* button;
-    const char* image;
-};
-
-// Images of the toolbar buttons (the freeze button has its own look).
-const ToolbarImage kToolbarImages[] = {
-    {"selectcamerabtn", "status_selectcamerabtn"}, {"realitybtn", "status_realitybtn"},
-    {"suitablebtn", "status_suitablebtn"},      {"lrotationbtn", "status_lrotationbtn"},
-    {"rrotationbtn", "status_rrotationbtn"},    {"mirrorbtn", "status_mirrorbtn"},
-    {"autofocus", "status_autofocus"},          {"photographbtn", "status_photographbtn"},
-    {"screenrecord", "status_screenrecord"},    {"scanmgr", "status_scanmgr"},
-    {"eightcolbtn", "status_eightcolbtn"},      {"comstudybtn", "status_comstudybtn"},
-    {"menubtn", "status_menubtn"},
+// Images of the toolbar buttons in toolbar order (the freeze button has its own look).
+const char* const kToolbarImages[] = {
+    "status_selectcamerabtn", "status_realitybtn", "status_suitablebtn",   "status_lrotationbtn", "status_rrotationbtn",
+    "status_mirrorbtn",       nullptr,             "status_autofocus",     "status_photographbtn", "status_screenrecord",
+    "status_scanmgr",         "status_eightcolbtn", "status_comstudybtn",
 };
 
 } // namespace
@@ -205,11 +195,13 @@ void MainWindow::apply_brand()
 
 void MainWindow::apply_toolbar_styles()
 {
-    for (const ToolbarImage& t : kToolbarImages) {
-        if (auto* b = findChild<QPushButton*>(QLatin1String(t.button)))
-            b->setStyleSheet(ShellStyles::toolbarButtonStyle(QLatin1String(t.image)));
+    const QList<QPushButton*> buttons = toolbar_buttons();
+    for (int i = 0; i < buttons.size(); ++i) {
+        if (kToolbarImages[i])
+            buttons[i]->setStyleSheet(ShellStyles::toolbarButtonStyle(QLatin1String(kToolbarImages[i])));
     }
-    ui->menubtn->setStyleSheet(QStringLiteral("QPushButton{border:none;color:rgb(60, 60, 60);text-align:right;}"
+    ui->menubtn->setIcon(QIcon(QStringLiteral(":/image/client/status_menubtn.png")));
+    ui->menubtn->setStyleSheet(QStringLiteral("QPushButton{border:none;color:rgb(60, 60, 60);}"
                                               "QPushButton:hover{color:%1;}")
                                    .arg(QLatin1String(Brand::sliderFillColour())));
     ui->title_minbtn->setStyleSheet(ShellStyles::titleButtonStyle(QStringLiteral("title_minbtn")));
@@ -835,6 +827,7 @@ void MainWindow::adaptSize()
     for (QPushButton* b : toolbar_buttons())
         b->setFixedSize(s.size(75, 75));
     ui->menubtn->setFixedSize(s.size(120, 40));
+    ui->menubtn->setIconSize(s.size(24, 24));
     ui->label_bottom_none->setFixedSize(s.size(120, 40));
     apply_fonts();
     ui->comboBox->setStyleSheet(ShellStyles::comboBoxStyle(s));

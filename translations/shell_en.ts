@@ -1,0 +1,170 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>FileManager</name>
+    <message>
+        <source>内容管理</source>
+        <translation>Content</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Varnel智慧课堂互动教学系统(二合一版)</source>
+        <translation>Varnel Smart Classroom Interactive Teaching System (2-in-1)</translation>
+    </message>
+    <message>
+        <source>互动展示教学</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>选择设备
+</source>
+        <translation>Device
+</translation>
+    </message>
+    <message>
+        <source>实际大小
+</source>
+        <translation>Actual
+</translation>
+    </message>
+    <message>
+        <source>合适大小
+</source>
+        <translation>Fit
+</translation>
+    </message>
+    <message>
+        <source>左转
+</source>
+        <translation>Left
+</translation>
+    </message>
+    <message>
+        <source>右转
+</source>
+        <translation>Right
+</translation>
+    </message>
+    <message>
+        <source>翻转
+</source>
+        <translation>Mirror
+</translation>
+    </message>
+    <message>
+        <source>锁定
+</source>
+        <translation>Freeze
+</translation>
+    </message>
+    <message>
+        <source>对焦
+</source>
+        <translation>Focus
+</translation>
+    </message>
+    <message>
+        <source>拍照
+</source>
+        <translation>Photo
+</translation>
+    </message>
+    <message>
+        <source>开始录像
+</source>
+        <translation>Record
+</translation>
+    </message>
+    <message>
+        <source>内容管理
+</source>
+        <translation>Content
+</translation>
+    </message>
+    <message>
+        <source>多屏
+</source>
+        <translation>Layout
+</translation>
+    </message>
+    <message>
+        <source>互动对比
+</source>
+        <translation>Compare
+</translation>
+    </message>
+    <message>
+        <source>  菜单</source>
+        <translation>  Menu</translation>
+    </message>
+    <message>
+        <source>Dulmar智慧课堂互动教学系统(二合一版)</source>
+        <translation>Dulmar Smart Classroom Interactive Teaching System (2-in-1)</translation>
+    </message>
+    <message>
+        <source>解锁
+</source>
+        <translation>Unfreeze
+</translation>
+    </message>
+    <message>
+        <source>互动展示
+</source>
+        <translation>Present
+</translation>
+    </message>
+    <message>
+        <source>互动对比教学</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>保存失败!!</source>
+        <translation>Save failed!!</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>确定要退出程序吗？</source>
+        <translation>Do you really want to quit the program?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotReport</name>
+    <message>
+        <source>保存失败!!
+</source>
+        <translation>Save failed!!
+</translation>
+    </message>
+    <message>
+        <source>未进入摄像头模式!!
+</source>
+        <translation>Camera not running!!
+</translation>
+    </message>
+    <message>
+        <source>保存结果</source>
+        <translation>Save result</translation>
+    </message>
+</context>
+<context>
+    <name>takePicture</name>
+    <message>
+        <source>扫描拍照</source>
+        <translation>Scan</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,322 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
+<context>
+    <name>FileManager</name>
+    <message>
+        <source>内容管理</source>
+        <translation>内容管理</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Varnel智慧课堂互动教学系统(二合一版)</source>
+        <translation>Varnel智慧课堂互动教学系统(二合一版)</translation>
+    </message>
+    <message>
+        <source>互动展示教学</source>
+        <translation>互动展示教学</translation>
+    </message>
+    <message>
+        <source>选择设备
+</source>
+        <translation>选择设备
+</translation>
+    </message>
+    <message>
+        <source>实际大小
+</source>
+        <translation>实际大小
+</translation>
+    </message>
+    <message>
+        <source>合适大小
+</source>
+        <translation>合适大小
+</translation>
+    </message>
+    <message>
+        <source>左转
+</source>
+        <translation>左转
+</translation>
+    </message>
+    <message>
+        <source>右转
+</source>
+        <translation>右转
+</translation>
+    </message>
+    <message>
+        <source>翻转
+</source>
+        <translation>翻转
+</translation>
+    </message>
+    <message>
+        <source>锁定
+</source>
+        <translation>锁定
+</translation>
+    </message>
+    <message>
+        <source>对焦
+</source>
+        <translation>对焦
+</translation>
+    </message>
+    <message>
+        <source>拍照
+</source>
+        <translation>拍照
+</translation>
+    </message>
+    <message>
+        <source>开始录像
+</source>
+        <translation>开始录像
+</translation>
+    </message>
+    <message>
+        <source>内容管理
+</source>
+        <translation>内容管理
+</translation>
+    </message>
+    <message>
+        <source>多屏
+</source>
+        <translation>多屏
+</translation>
+    </message>
+    <message>
+        <source>互动对比
+</source>
+        <translation>互动对比
+</translation>
+    </message>
+    <message>
+        <source>  菜单</source>
+        <translation>  菜单</translation>
+    </message>
+    <message>
+        <source>Dulmar智慧课堂互动教学系统(二合一版)</source>
+        <translation>Dulmar智慧课堂互动教学系统(二合一版)</translation>
+    </message>
+    <message>
+        <source>解锁
+</source>
+        <translation>解锁
+</translation>
+    </message>
+    <message>
+        <source>互动展示
+</source>
+        <translation>互动展示
+</translation>
+    </message>
+    <message>
+        <source>互动对比教学</source>
+        <translation>互动对比教学</translation>
+    </message>
+    <message>
+        <source>保存失败!!</source>
+        <translation>保存失败!!</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>温馨提示</translation>
+    </message>
+    <message>
+        <source>确定要退出程序吗？</source>
+        <translation>确定要退出程序吗？</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotReport</name>
+    <message>
+        <source>保存失败!!
+</source>
+        <translation>保存失败!!
+</translation>
+    </message>
+    <message>
+        <source>未进入摄像头模式!!
+</source>
+        <translation>未进入摄像头模式!!
+</translation>
+    </message>
+    <message>
+        <source>保存结果</source>
+        <translation>内容管理&lt;/source&gt;
+        &lt;translation&gt;内容管理&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;MainWindow&lt;/name&gt;
+    &lt;message&gt;
+        &lt;source&gt;Varnel智慧课堂互动教学系统(二合一版)&lt;/source&gt;
+        &lt;translation&gt;Varnel智慧课堂互动教学系统(二合一版)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;互动展示教学&lt;/source&gt;
+        &lt;translation&gt;互动展示教学&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;选择设备
+&lt;/source&gt;
+        &lt;translation&gt;选择设备
+&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;实际大小
+&lt;/source&gt;
+        &lt;translation&gt;实际大小
+&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;合适大小
+&lt;/source&gt;
+        &lt;translation&gt;合适大小
+&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;左转
+&lt;/source&gt;
+        &lt;translation&gt;左转
+&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;右转
+&lt;/source&gt;
+        &lt;translation&gt;右转
+&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;翻转
+&lt;/source&gt;
+        &lt;translation&gt;翻转
+&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;锁定
+&lt;/source&gt;
+        &lt;translation&gt;锁定
+&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;对焦
+&lt;/source&gt;
+        &lt;translation&gt;对焦
+&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;拍照
+&lt;/source&gt;
+        &lt;translation&gt;拍照
+&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;开始录像
+&lt;/source&gt;
+        &lt;translation&gt;开始录像
+&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;内容管理
+&lt;/source&gt;
+        &lt;translation&gt;内容管理
+&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;多屏
+&lt;/source&gt;
+        &lt;translation&gt;多屏
+&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;互动对比
+&lt;/source&gt;
+        &lt;translation&gt;互动对比
+&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;  菜单&lt;/source&gt;
+        &lt;translation&gt;  菜单&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;Dulmar智慧课堂互动教学系统(二合一版)&lt;/source&gt;
+        &lt;translation&gt;Dulmar智慧课堂互动教学系统(二合一版)&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;解锁
+&lt;/source&gt;
+        &lt;translation&gt;解锁
+&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;互动展示
+&lt;/source&gt;
+        &lt;translation&gt;互动展示
+&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;互动对比教学&lt;/source&gt;
+        &lt;translation&gt;互动对比教学&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;保存失败!!&lt;/source&gt;
+        &lt;translation&gt;保存失败!!&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;温馨提示&lt;/source&gt;
+        &lt;translation&gt;温馨提示&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;确定要退出程序吗？&lt;/source&gt;
+        &lt;translation&gt;确定要退出程序吗？&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;确定&lt;/source&gt;
+        &lt;translation&gt;确定&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;取消&lt;/source&gt;
+        &lt;translation&gt;取消&lt;/translation&gt;
+    &lt;/message&gt;
+&lt;/context&gt;
+&lt;context&gt;
+    &lt;name&gt;SnapshotReport&lt;/name&gt;
+    &lt;message&gt;
+        &lt;source&gt;保存失败!!
+&lt;/source&gt;
+        &lt;translation&gt;保存失败!!
+&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;未进入摄像头模式!!
+&lt;/source&gt;
+        &lt;translation&gt;未进入摄像头模式!!
+&lt;/translation&gt;
+    &lt;/message&gt;
+    &lt;message&gt;
+        &lt;source&gt;保存结果</translation>
+    </message>
+</context>
+<context>
+    <name>takePicture</name>
+    <message>
+        <source>扫描拍照</source>
+        <translation>扫描拍照</translation>
+    </message>
+</context>
+</TS>
