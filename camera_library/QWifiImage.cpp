@@ -25,8 +25,7 @@ constexpr int kStopPollMs = 10;
 constexpr int kStopGiveUpMs = 150000;
 } // namespace
 
-QWifiImage::QWifiImage(QObject *parent)
-    : QObject(parent), m_conversionBuffer(new uchar[kConversionBufferSize])
+QWifiImage::QWifiImage(QObject *parent) : QObject(parent)
 {
     qRegisterMetaType<VideoDescription>("VideoDescription");
     qRegisterMetaType<RESOLUTION_LIST>("RESOLUTION_LIST");

@@ -116,6 +116,8 @@ private:
     void *m_window = nullptr;
     CSDLShow m_wirelessDisplay;
     CSDLShow *m_usbDisplay = nullptr;
+    // ARGB snapshot buffer for USB YUY2 frames (kConversionBufferSize bytes),
+    // made once by the first such snapshot; wireless cameras never need it.
     std::unique_ptr<uchar[]> m_conversionBuffer;
     VideoDescription m_usbDescription;
     std::function<void(const QByteArray &)> m_observer;

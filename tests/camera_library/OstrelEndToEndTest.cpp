@@ -225,6 +225,17 @@ int countEntries(const char *dir)
     return QDir(QString::fromLatin1(dir)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size();
 }
 
+QString threadNames()
+{
+    QStringList names;
+    for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        comm.open(QIODevice::ReadOnly);
+        names << QString::fromUtf8(comm.readAll()).trimmed();
+    }
+    return names.join(QLatin1Char(','));
+}
+
 long residentKb()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -240,28 +251,35 @@ TEST(OstrelEndToEnd, ThousandCameraObjectsLeaveNoThreadSocketOrMemory)
     CamSimProcess sim(simArgs({"--fps", "30"}));
     DisplayWindow window(kW, kH);
     Ostrel keeper; // another pane keeps SDL up, as in the main program
-    auto cycle = [&](bool focus) {
+    auto cycle = [&](bool focus, bool waitForFrame = false) {
         auto cam = std::make_unique<Ostrel>();
         QByteArray id("127.0.0.1");
         cam->init(window.handle(), 2, id.data());
         cam->start();
         if (focus)
             cam->set_auto_focus(true);
+        STRUCT_IMAGE_DATA record;
+        if (waitForFrame)
+            waitUntil([&] { return cam->get_current_image(&record); }, 5000);
         cam->stop();
     };
-    for (int i = 0; i < 20; ++i)
-        cycle(true);
+    // Warm up until drawing and the allocator have settled.
+    for (int i = 0; i < 100; ++i)
+        cycle(true, i % 10 == 0);
     spin(500);
     const int threads = countEntries("/proc/self/task");
+    const QString before = threadNames();
     const int fds = countEntries("/proc/self/fd");
     const long rss = residentKb();
     for (int i = 0; i < 1000; ++i) {
         cycle(i % 10 == 0);
         if (i % 50 == 0)
             QCoreApplication::processEvents();
+        if (i % 100 == 0 && qEnvironmentVariableIsSet("PZ_TEST_VERBOSE_RSS"))
+            fprintf(stderr, "cycle %d rss %ld kB threads %d\n", i, residentKb(), countEntries("/proc/self/task"));
     }
     EXPECT_TRUE(waitUntil([&] { return countEntries("/proc/self/task") <= threads; }, 10000))
-        << countEntries("/proc/self/task") << " threads, was " << threads;
+        << countEntries("/proc/self/task") << " threads, was " << threads << ": " << threadNames().toStdString() << " before: " << before.toStdString();
     EXPECT_LE(countEntries("/proc/self/fd"), fds);
     EXPECT_LT(residentKb() - rss, 32 * 1024) << "resident memory grew from " << rss << " kB";
 }
