@@ -376,8 +376,10 @@ class Sheet:
 
     # Toolbar-style button with the caption underneath the glyph.
     def tool_states(self, w, h, glyph):
-        g = 0.46 * min(w, h)
-        cx, cy = w / 2, 0.37 * h
+        # Qt centres the two-line caption ("text\n") vertically, so its visible
+        # line starts just above the middle; the glyph stays above it.
+        g = 0.40 * min(w, h)
+        cx, cy = w / 2, 0.27 * h
         states = {
             "": svg(w, h, place(glyph(INK, False), cx, cy, g)),
             "_over": svg(w, h, tile(w, h, HOVER) + place(glyph(INK_DARK, False), cx, cy, g)),
@@ -426,7 +428,7 @@ def draw_all():
     # its own pressed picture previews the release (neutral, open lock).
     d = BRANDS["dulmar"]
     w = h = 75
-    g, cx, cy = 0.46 * 75, 37.5, 0.37 * 75
+    g, cx, cy = 0.40 * 75, 37.5, 0.27 * 75
     sh.add("client", "status_lockbtn_down_over", svg(w, h, tile(w, h, d["bright"]) + place(g_lock(WHITE, True), cx, cy, g)))
     sh.add("client", "status_lockbtn_down_down", svg(w, h, tile(w, h, HOVER) + place(g_unlock(INK_DARK, False), cx, cy, g)))
 
