@@ -1,0 +1,66 @@
+#pragma once
+// One recording: a capture thread that grabs the screen at the frame rate and
+// stamps each picture from the clock, and an encoder thread that converts,
+// encodes and writes. Created by Sollun::start, ended by stop().
+#include "CaptureGeometry.h"
+#include "RecordingClock.h"
+
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
+
+class FragmentedMp4Writer;
+class FrameQueue;
+
+class RecordingSession
+{
+public:
+    struct Params {
+        CaptureGeometry geometry;
+        QString file;
+        int fps = 25;
+    };
+    struct Callbacks {
+        std::function<void()> started;
+        std::function<void(int type, const QString &message)> error;
+    };
+
+    RecordingSession(Params params, Callbacks callbacks);
+    ~RecordingSession();
+
+    void launch();
+    void pause();
+    void resume();
+    // Stops the threads and finishes the file; true when a playable file exists.
+    bool stop();
+    // True once a worker has failed (the error callback has run).
+    bool failed() const { return m_failed.load(); }
+
+    std::int64_t captured() const { return m_captured.load(); }
+    std::int64_t encoded() const { return m_encoded.load(); }
+    std::int64_t dropped() const { return m_dropped.load(); }
+
+private:
+    void captureMain();
+    void encoderMain();
+    void fail(int type, const QString &message);
+    void joinAll();
+
+    const Params m_params;
+    const Callbacks m_callbacks;
+    RecordingClock m_clock;
+    std::unique_ptr<FrameQueue> m_queue;
+    std::unique_ptr<FragmentedMp4Writer> m_writer;
+    std::thread m_capture;
+    std::thread m_encoder;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_failed{false};
+    std::atomic<bool> m_written{false};
+    std::atomic<std::int64_t> m_captured{0};
+    std::atomic<std::int64_t> m_encoded{0};
+    std::atomic<std::int64_t> m_dropped{0};
+};
