@@ -153,17 +153,26 @@ void systemSet::adaptSize(double scale)
     ui->filebtn->setFixedSize(s.size(30, 30));
     ui->lineEdit_path->setMinimumWidth(s.px(300));
     ui->lineEdit_suffix->setMinimumWidth(s.px(100));
-    ui->content_layout->setContentsMargins(s.px(20), s.px(10), s.px(20), s.px(10));
-    ui->content_layout->setSpacing(s.px(12));
+    ui->content_layout->setContentsMargins(s.px(30), s.px(10), s.px(30), s.px(10));
     for (QHBoxLayout *row : {ui->p_format_widget_layout, ui->name_widget_layout, ui->v_format_widget_layout,
                              ui->video_widget_layout, ui->path_widget_layout, ui->dpi_widget_layout,
                              ui->language_widget_layout})
         row->setSpacing(s.px(10));
 
     ui->label_title->setFont(font(15));
-    for (QLabel *l : {ui->label_pic, ui->label_name, ui->label_format, ui->label_cla, ui->label_path,
-                      ui->label_dpi, ui->label_language, ui->label_suffix})
+    const std::initializer_list<QLabel *> sectionLabels = {ui->label_pic,  ui->label_name, ui->label_format,
+                                                           ui->label_cla,  ui->label_path, ui->label_dpi,
+                                                           ui->label_language};
+    int labelWidth = 0;
+    for (QLabel *l : sectionLabels) {
         l->setFont(font(13));
+        l->setMinimumWidth(0);
+        labelWidth = qMax(labelWidth, l->sizeHint().width());
+    }
+    // One column for the section names, whatever the language.
+    for (QLabel *l : sectionLabels)
+        l->setMinimumWidth(labelWidth);
+    ui->label_suffix->setFont(font(13));
     const QString radios = radio_style(scale);
     qDebug() << "setqradiobtn" << radios;
     for (QRadioButton *r : findChildren<QRadioButton *>()) {
