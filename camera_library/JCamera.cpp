@@ -7,6 +7,7 @@
 #include <QSet>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace {
 
@@ -192,6 +193,24 @@ void JCamera::video_proc(const capture::VideoConfig &config, unsigned char *data
     camera->processFrame(config, data, size);
 }
 
+QByteArray JCamera::copyRaw(const unsigned char *data, int size)
+{
+    for (QByteArray &copy : m_rawCopies) {
+        // Detached: no one else holds it, and no one can take it while we write.
+        if (copy.size() == size && copy.isDetached()) {
+            std::memcpy(copy.data(), data, static_cast<size_t>(size));
+            return copy;
+        }
+    }
+    for (QByteArray &copy : m_rawCopies) {
+        if (copy.isDetached()) {
+            copy = QByteArray(reinterpret_cast<const char *>(data), size);
+            return copy;
+        }
+    }
+    return QByteArray(reinterpret_cast<const char *>(data), size);
+}
+
 void JCamera::processFrame(const capture::VideoConfig &config, const unsigned char *data, size_t size)
 {
     VideoDescription desc;
@@ -222,7 +241,7 @@ void JCamera::processFrame(const capture::VideoConfig &config, const unsigned ch
     if (result != 0)
         qDebug() << "res :: " << result << desc.width << desc.height << size << config.format << layout.fourcc;
 
-    emit sigFrameBytes(QByteArray(reinterpret_cast<const char *>(data), static_cast<int>(size)), desc);
+    emit sigFrameBytes(copyRaw(data, static_cast<int>(size)), desc);
 
     // A partly failed conversion (result > 0) leaves a stale pool buffer; drawing it would show an old picture.
     if (result == 0) {

@@ -55,6 +55,7 @@ signals:
 
 private:
     void processFrame(const capture::VideoConfig &config, const unsigned char *data, size_t size);
+    QByteArray copyRaw(const unsigned char *data, int size);
     bool configure(const capture::VideoDevice &device, const capture::VideoInfo &cap, int format,
                    int width, int height);
     static void logCapability(const capture::VideoInfo &cap);
@@ -66,6 +67,9 @@ private:
     std::unique_ptr<FrameBuffer> m_frameBuffers;
     int m_frameWidth = 0;
     int m_frameHeight = 0;
+    // Raw copies handed over earlier; one the owning thread has let go of is refilled
+    // instead of allocating a new one.
+    QByteArray m_rawCopies[3];
     std::mutex m_callbackMutex;
     FrameCallback m_callback;
     QList<QString> m_resolutions;

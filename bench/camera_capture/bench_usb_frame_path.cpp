@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <sched.h>
+#include <string>
 #include <vector>
 
 extern "C" void *__libc_malloc(size_t);
@@ -87,7 +88,7 @@ void report(const char *name, const Figures &bare, const Figures &path)
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s frame-1080p.jpg [frames]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s frame-1080p.jpg [frames [unconnected]]\n", argv[0]);
         return 2;
     }
     const int frames = argc > 2 ? std::atoi(argv[2]) : 200;
@@ -119,7 +120,10 @@ int main(int argc, char **argv)
     // The hand-over is queued to the owning thread, as in the library.
     QObject receiver;
     long handed = 0;
-    QObject::connect(&camera, &JCamera::sigFrameBytes, &receiver,
+    // "unconnected" as third argument leaves only what video_proc itself allocates.
+    const bool queued = !(argc > 3 && std::string(argv[3]) == "unconnected");
+    if (queued)
+        QObject::connect(&camera, &JCamera::sigFrameBytes, &receiver,
                      [&handed](QByteArray b, VideoDescription) { handed += b.size() > 0; }, Qt::QueuedConnection);
 
     capture::VideoConfig config;
@@ -146,6 +150,10 @@ int main(int argc, char **argv)
     report("YUY2", measure(frames, bare(libyuv::FOURCC_YUY2, yuy2)), measure(frames, path(capture::FormatYUY2, yuy2)));
     report("MJPEG", measure(frames / 4, bare(libyuv::FOURCC_MJPG, jpeg)),
            measure(frames / 4, path(capture::FormatMJPEG, jpeg)));
+    // The hand-over copies the raw frame; its cost alone bounds the YUY2 path.
+    std::vector<uint8_t> copy(yuy2.size());
+    const Figures memcpyOnly = measure(frames, [&] { std::copy(yuy2.begin(), yuy2.end(), copy.begin()); sink = copy[7]; });
+    std::printf("raw YUY2 copy alone: %7.1f fps\n", memcpyOnly.fps);
     std::printf("frames handed over: %ld\n", handed);
     return sink == 255 ? 0 : 0;
 }
