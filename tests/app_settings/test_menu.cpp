@@ -28,12 +28,13 @@ QPushButton *button(QWidget &w, const char *name)
 
 TEST(MyMenu, ButtonStyleFilledInOrder)
 {
-    if (Brand::isDulmar())
-        GTEST_SKIP() << "colours checked for the Varnel build";
+    // Background, background under the mouse: the brand's colours.
+    const QString bg = Brand::isDulmar() ? "95, 190, 145" : "0, 140, 210";
+    const QString hover = Brand::isDulmar() ? "85, 170, 127" : "0, 100, 160";
     EXPECT_EQ(myMenu::button_style(1.0),
-              "QPushButton{background-color: rgb(0, 140, 210);border-style:outset;border-width:2px;"
+              "QPushButton{background-color: rgb(" + bg + ");border-style:outset;border-width:2px;"
               "border-radius:5px;border-color:rgba(85, 170, 127,0);color:rgb(255,255,255);padding:6px;}"
-              "QPushButton:hover{background-color: rgb(0, 100, 160);border-style:outset;"
+              "QPushButton:hover{background-color: rgb(" + hover + ");border-style:outset;"
               "border-color:rgba(200,200,200,200);color:rgb(255,255,255);}");
     const QString small = myMenu::button_style(1366 / 1920.0);
     EXPECT_TRUE(small.contains("border-width:1.4229166666666666px;border-radius:3.5572916666666665px;"))
