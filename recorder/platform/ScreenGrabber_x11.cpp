@@ -3,6 +3,7 @@
 
 #include "FfmpegHandles.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -83,10 +84,10 @@ QString ScreenGrabber::unsupportedReason()
     const QString platform = QGuiApplication::platformName();
     const QByteArray session = qgetenv("XDG_SESSION_TYPE");
     if (platform.startsWith(QLatin1String("wayland")) || session == "wayland")
-        return QStringLiteral("Screen recording is not supported on a Wayland session yet; "
-                              "please log in to an X11 session.");
+        return QCoreApplication::translate("Sollun", "Screen recording is not supported on a Wayland session yet; "
+                                                    "please log in to an X11 session.");
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        return QStringLiteral("No X11 display to record.");
+        return QCoreApplication::translate("Sollun", "No X11 display to record.");
     return QString();
 }
 

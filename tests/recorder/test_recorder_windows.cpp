@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -119,6 +120,24 @@ TEST_F(RegionSelector, MovesInsideTheScreenAndFreezesAfterStart)
     drag(&w, QPoint(w.width() / 2, w.height() / 2), QPoint(20, 20));
     drag(&w, QPoint(2, 2), QPoint(-20, -20));
     EXPECT_EQ(w.geometry(), fixed);
+}
+
+TEST(RecorderCatalogues, KoreanAndEnglishTextsReachTheWindows)
+{
+    const struct {
+        const char *file;
+        const char *full, *start;
+    } cases[] = {{"/ko_CN.qm", "전체 화면", "녹화 시작"}, {"/en_CN.qm", "Full screen", "Start recording"}};
+    for (const auto &c : cases) {
+        QTranslator tr;
+        ASSERT_TRUE(tr.load(QCoreApplication::applicationDirPath() + QLatin1String(c.file))) << c.file;
+        QCoreApplication::installTranslator(&tr);
+        RecordWidget w;
+        w.trchange(QStringLiteral("Korean"));
+        EXPECT_EQ(button(&w, "fullBtn")->text(), QString::fromUtf8(c.full)) << c.file;
+        EXPECT_EQ(button(&w, "startBtn")->text(), QString::fromUtf8(c.start)) << c.file;
+        QCoreApplication::removeTranslator(&tr);
+    }
 }
 
 class RecorderProgram : public ::testing::Test
