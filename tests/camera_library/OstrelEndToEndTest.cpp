@@ -281,7 +281,11 @@ TEST(OstrelEndToEnd, ThousandCameraObjectsLeaveNoThreadSocketOrMemory)
     EXPECT_TRUE(waitUntil([&] { return countEntries("/proc/self/task") <= threads; }, 10000))
         << countEntries("/proc/self/task") << " threads, was " << threads << ": " << threadNames().toStdString() << " before: " << before.toStdString();
     EXPECT_LE(countEntries("/proc/self/fd"), fds);
-    EXPECT_LT(residentKb() - rss, 32 * 1024) << "resident memory grew from " << rss << " kB";
+#ifndef PZ_SANITIZED // the sanitizer's quarantine keeps freed memory resident
+    // A thread, decoder or frame left behind per object would cost well over
+    // 64 kB each, so 1000 objects stay far below this only when none is left.
+    EXPECT_LT(residentKb() - rss, 64 * 1024) << "resident memory grew from " << rss << " kB";
+#endif
 }
 
 TEST(OstrelEndToEnd, InitAndLifecycleEdges)

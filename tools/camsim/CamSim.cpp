@@ -190,8 +190,10 @@ void CamSim::onTick()
     const quint32 counter = quint32(m_counter);
     const QByteArray jpeg = jpegFor(counter);
     QByteArray bytes;
-    if (m_options.garbage)
-        bytes.append("garbage Boundary\x00\xff no marker here ", 36);
+    if (m_options.garbage) {
+        static const char noise[] = "garbage Boundary\x00\xff no marker here ";
+        bytes.append(noise, int(sizeof(noise)) - 1);
+    }
     if (m_options.zeroFrames) {
         bytes.append(frameBytes(QByteArray(), m_options.size.width(), m_options.size.height(), counter));
         bytes.chop(9);
