@@ -425,12 +425,11 @@ void MainWindow::connect_combobox(bool on)
 {
     if (on == m_comboConnected)
         return;
+    // Written like the form's automatic connection so that both name the same link.
     if (on)
-        connect(ui->comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                &MainWindow::on_comboBox_currentIndexChanged);
+        connect(ui->comboBox, SIGNAL(currentIndexChanged(int)), this, SLOT(on_comboBox_currentIndexChanged(int)));
     else
-        disconnect(ui->comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                   &MainWindow::on_comboBox_currentIndexChanged);
+        disconnect(ui->comboBox, SIGNAL(currentIndexChanged(int)), this, SLOT(on_comboBox_currentIndexChanged(int)));
     m_comboConnected = on;
 }
 
