@@ -1,10 +1,9 @@
 #include "FragmentedMp4Writer.h"
 
-#include "RecordingClock.h"
-
 #include <QFile>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,8 +16,8 @@ extern "C" {
 namespace {
 constexpr int kIoBufferSize = 1 << 16;
 constexpr AVRational kTimeBase{1, 1000}; // milliseconds
-// Fragments are flushed about once a second and synced to disk at most once
-// a second, so a kill or power cut loses roughly the last one to two seconds.
+// Fragments are flushed about once a second and synced to disk once a second,
+// so a kill or power cut loses roughly the last one to two seconds.
 constexpr std::int64_t kFragmentUs = 1000000;
 constexpr std::int64_t kSyncIntervalUs = 1000000;
 } // namespace
@@ -27,6 +26,7 @@ FragmentedMp4Writer::~FragmentedMp4Writer()
 {
     // Reached without close() only on failure: leave the file as written so
     // far (it is a valid fragmented MP4 up to its last fragment).
+    stopSyncThread();
     m_sws.reset();
     m_codec.reset();
     m_out.reset();
@@ -131,7 +131,31 @@ void FragmentedMp4Writer::open(const QString &path, QSize inputSize, AVPixelForm
     m_frame->width = output.width();
     m_frame->height = output.height();
     ffh::check(av_frame_get_buffer(m_frame.get(), 0), 5, "out of memory");
-    m_lastSyncUs = RecordingClock::monotonicNowUs();
+    startSyncThread();
+}
+
+void FragmentedMp4Writer::startSyncThread()
+{
+    m_syncThread = std::thread([this] {
+        std::unique_lock<std::mutex> lock(m_syncMutex);
+        while (!m_syncStop) {
+            m_syncWake.wait_for(lock, std::chrono::microseconds(kSyncIntervalUs));
+            if (!m_syncStop)
+                ::fdatasync(m_fd);
+        }
+    });
+}
+
+void FragmentedMp4Writer::stopSyncThread()
+{
+    if (!m_syncThread.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_syncMutex);
+        m_syncStop = true;
+    }
+    m_syncWake.notify_all();
+    m_syncThread.join();
 }
 
 void FragmentedMp4Writer::write(const std::uint8_t *pixels, std::int64_t timeUs)
@@ -148,7 +172,6 @@ void FragmentedMp4Writer::write(const std::uint8_t *pixels, std::int64_t timeUs)
     m_lastPts = pts;
     ffh::check(avcodec_send_frame(m_codec.get(), m_frame.get()), 5, "encoding failed");
     drain(false);
-    syncToDisk(false);
 }
 
 void FragmentedMp4Writer::drain(bool flushing)
@@ -167,16 +190,6 @@ void FragmentedMp4Writer::drain(bool flushing)
     }
 }
 
-void FragmentedMp4Writer::syncToDisk(bool force)
-{
-    const std::int64_t now = RecordingClock::monotonicNowUs();
-    if (!force && now - m_lastSyncUs < kSyncIntervalUs)
-        return;
-    m_lastSyncUs = now;
-    if (m_fd >= 0)
-        ::fdatasync(m_fd);
-}
-
 bool FragmentedMp4Writer::close()
 {
     if (!m_headerWritten || m_failed)
@@ -191,7 +204,8 @@ bool FragmentedMp4Writer::close()
         throw;
     }
     avio_flush(m_io);
-    syncToDisk(true);
+    stopSyncThread();
+    ::fdatasync(m_fd);
     const bool ok = m_frames > 0;
     ::close(m_fd);
     m_fd = -1;

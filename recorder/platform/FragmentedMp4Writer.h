@@ -8,7 +8,10 @@
 #include <QSize>
 #include <QString>
 
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+#include <thread>
 
 class FragmentedMp4Writer
 {
@@ -31,7 +34,8 @@ public:
 
 private:
     void drain(bool flushing);
-    void syncToDisk(bool force);
+    void startSyncThread();
+    void stopSyncThread();
 
     static int writePacket(void *opaque, std::uint8_t *buf, int size);
     static std::int64_t seek(void *opaque, std::int64_t offset, int whence);
@@ -48,7 +52,12 @@ private:
     int m_inputStride = 0;
     std::int64_t m_lastPts = -1;
     std::int64_t m_frames = 0;
-    std::int64_t m_lastSyncUs = 0;
+    // Syncs the file to disk about once a second on its own thread, so a slow
+    // disk never holds up encoding.
+    std::thread m_syncThread;
+    std::mutex m_syncMutex;
+    std::condition_variable m_syncWake;
+    bool m_syncStop = false;
     bool m_headerWritten = false;
     bool m_failed = false;
 };

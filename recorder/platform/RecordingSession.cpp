@@ -9,8 +9,9 @@
 #include <QDebug>
 
 namespace {
-// Room for a short hiccup of the encoder; beyond that pictures are dropped.
-constexpr std::size_t kQueueDepth = 3;
+// Room for a hiccup of the encoder (about a quarter second); beyond that
+// pictures are dropped. At 1080p each held picture is 8 MB.
+constexpr std::size_t kQueueDepth = 6;
 } // namespace
 
 RecordingSession::RecordingSession(Params params, Callbacks callbacks)
