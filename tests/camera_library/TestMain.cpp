@@ -1,6 +1,16 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#ifdef PZ_SANITIZED
+// SDL and the GL driver it loads (and unloads at exit) keep a few allocations
+// for the process lifetime, which the leak checker cannot attribute; leak
+// checking stays on for the protocol tests, which own all their memory.
+extern "C" const char *__asan_default_options()
+{
+    return "detect_leaks=0";
+}
+#endif
+
 namespace {
 // The library logs every frame size and camera object; keep test output to
 // warnings unless asked.
