@@ -12,7 +12,7 @@
     <name>MainWindow</name>
     <message>
         <source>Varnel智慧课堂互动教学系统(二合一版)</source>
-        <translation>Varnel Smart Classroom Interactive Teaching System (2-in-1)</translation>
+        <translation>Varnel Smart Classroom (2-in-1)</translation>
     </message>
     <message>
         <source>互动展示教学</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Dulmar智慧课堂互动教学系统(二合一版)</source>
-        <translation>Dulmar Smart Classroom Interactive Teaching System (2-in-1)</translation>
+        <translation>Dulmar Smart Classroom (2-in-1)</translation>
     </message>
     <message>
         <source>解锁

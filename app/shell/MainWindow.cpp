@@ -61,6 +61,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), ui(new Ui::MainWindow
     setAttribute(Qt::WA_AcceptTouchEvents);
     ui->border_widget->setStyleSheet(QStringLiteral("#border_widget{border:1px solid rgb(213, 213, 213);}"));
     ui->comboBox->setView(new QListView(ui->comboBox));
+    // The toolbar stays centred between the two side areas.
+    ui->widget->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    ui->left_btouch_widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    ui->right_btouch_widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     ui->horizontalSlider->setRange(ZoomSliderModel::kMinimum, ZoomSliderModel::kMaximum);
     ui->label_title->setAlignment(Qt::AlignCenter);
     ui->label_proname->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -178,7 +182,11 @@ void MainWindow::make_connections()
     m_firstOpenTimer.setSingleShot(false);
     connect(&m_firstOpenTimer, &QTimer::timeout, this, &MainWindow::first_open_camera_timer_timeout);
     connect(&m_screenChangeTimer, &QTimer::timeout, this, &MainWindow::screen_change_set_rect_timer_timeout);
-    m_comboConnected = true; // made by the form's automatic slot connections
+    // The form connected on_comboBox_currentIndexChanged by name; a pointer-based
+    // disconnect does not match that connection, so take it over here.
+    disconnect(ui->comboBox, SIGNAL(currentIndexChanged(int)), this, SLOT(on_comboBox_currentIndexChanged(int)));
+    m_comboConnected = false;
+    connect_combobox(true);
 }
 
 void MainWindow::apply_brand()
@@ -200,10 +208,11 @@ void MainWindow::apply_toolbar_styles()
         if (kToolbarImages[i])
             buttons[i]->setStyleSheet(ShellStyles::toolbarButtonStyle(QLatin1String(kToolbarImages[i])));
     }
-    ui->menubtn->setIcon(QIcon(QStringLiteral(":/image/client/status_menubtn.png")));
-    ui->menubtn->setStyleSheet(QStringLiteral("QPushButton{border:none;color:rgb(60, 60, 60);}"
-                                              "QPushButton:hover{color:%1;}")
-                                   .arg(QLatin1String(Brand::sliderFillColour())));
+    ui->menubtn->setStyleSheet(QStringLiteral("QPushButton{border-image: url(:/image/client/status_menubtn.png);"
+                                              "color:rgb(60, 60, 60);}"
+                                              "QPushButton:hover{border-image: url(:/image/client/status_menubtn_over.png);}"
+                                              "QPushButton:pressed{border-image: url(%1status_menubtn_down.png);}")
+                                   .arg(QLatin1String(Brand::pressedImageDir())));
     ui->title_minbtn->setStyleSheet(ShellStyles::titleButtonStyle(QStringLiteral("title_minbtn")));
     ui->title_maxbtn->setStyleSheet(ShellStyles::titleButtonStyle(QStringLiteral("title_maxbtn")));
     ui->title_closebtn->setStyleSheet(ShellStyles::titleButtonStyle(QStringLiteral("title_closebtn")));
@@ -826,7 +835,6 @@ void MainWindow::adaptSize()
     for (QPushButton* b : toolbar_buttons())
         b->setFixedSize(s.size(75, 75));
     ui->menubtn->setFixedSize(s.size(120, 40));
-    ui->menubtn->setIconSize(s.size(24, 24));
     ui->label_bottom_none->setFixedSize(s.size(120, 40));
     apply_fonts();
     ui->comboBox->setStyleSheet(ShellStyles::comboBoxStyle(s));
