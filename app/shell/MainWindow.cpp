@@ -33,6 +33,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleOption>
 #include <QTranslator>
 #include <QWheelEvent>
 
@@ -864,9 +865,13 @@ void MainWindow::adaptSize()
     }
 }
 
-void MainWindow::paintEvent(QPaintEvent* event)
+void MainWindow::paintEvent(QPaintEvent*)
 {
-    QWidget::paintEvent(event);
+    // Draws the window's style sheet border, which a QWidget subclass does not on its own.
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
     if (screen_number() != m_lastScreen)
         adaptSize();
     if (m_menuShown)
