@@ -206,7 +206,7 @@ TEST_F(RecorderProgram, RecordsPausesResumesAndStopsThroughTheWindows)
     QTest::mouseClick(button(bar, "stopBtn"), Qt::LeftButton);
     const QString expected = videos + QStringLiteral("Varnel_0010.mp4");
     ASSERT_EQ(closer.texts, QStringList{expected});
-    EXPECT_EQ(closer.titles, QStringList{QStringLiteral("保存结果")});
+    EXPECT_EQ(closer.titles, QStringList{QCoreApplication::translate("RecordCtrl", "保存结果")});
     EXPECT_GE(bar->elapsedSeconds(), 3);
     EXPECT_LE(bar->elapsedSeconds(), 4);
     EXPECT_EQ(labelText(bar, "label_time"), ElapsedTime::text(bar->elapsedSeconds()));
@@ -227,8 +227,11 @@ TEST_F(RecorderProgram, MissingLibraryRootShowsErrnoAndQuits)
     ModalCloser closer;
     MainWidget main(settingsPath()); // no settings file: created empty, defaults used
     EXPECT_TRUE(main.quitting());
-    EXPECT_EQ(closer.texts, QStringList{QStringLiteral("Errno...")});
-    EXPECT_EQ(closer.titles, QStringList{QStringLiteral("提示")});
+    // Language defaults to English, whose catalogue lies next to the program.
+    ASSERT_EQ(closer.texts.size(), 1);
+    EXPECT_TRUE(closer.texts.first().startsWith(QStringLiteral("Errno...")));
+    EXPECT_EQ(closer.texts.first(), QCoreApplication::translate("MainWidget", "Errno..."));
+    EXPECT_EQ(closer.titles, QStringList{QCoreApplication::translate("MainWidget", "提示")});
     EXPECT_TRUE(QFile::exists(settingsPath()));
     EXPECT_EQ(QFile(settingsPath()).size(), 0);
 }
