@@ -61,6 +61,10 @@ void MainWidget::open_recorder()
     connect(this, &MainWidget::send_tr, m_bar, &RecordCtrl::trchange);
     connect(this, &MainWidget::send_record_sysset, m_bar, &RecordCtrl::record_file_arameters);
     connect(m_bar, &RecordCtrl::sig_show_stop_tip, m_bar->regionSelector(), &RecordWidget::slot_show_stop_tip);
+    // Once a recording is over (saved or failed) nothing can be done in the
+    // recorder any more; ending it removes the overlays and frees the
+    // single-instance lock for the next recording.
+    connect(m_bar, &RecordCtrl::record_delete, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     emit send_tr(m_settings.language);
     emit send_record_sysset(m_settings.openfilepath, m_settings.namingmode, m_settings.namingsuffix,
                             m_settings.videoformat, m_settings.videodefinition, m_settings.language);

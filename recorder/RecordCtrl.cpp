@@ -156,6 +156,8 @@ void RecordCtrl::onLibraryStarted()
 void RecordCtrl::onLibraryError(int, const QString &err)
 {
     qDebug() << "record failed for :: " << err;
+    // The full-screen countdown stays on top and would hide the message.
+    m_countdown->hide();
     QMessageBox::critical(nullptr, tr("开始录制"), err, QMessageBox::Ok);
     emit record_delete();
 }

@@ -221,6 +221,24 @@ TEST_F(RecorderProgram, RecordsPausesResumesAndStopsThroughTheWindows)
     EXPECT_TRUE(m.decodesCleanly);
 }
 
+TEST_F(RecorderProgram, LibraryFailureIsShownAndEndsTheRecording)
+{
+    // "Video" is a plain file, so neither the video nor the scratch folder can be made.
+    ASSERT_TRUE(QDir().mkpath(library() + QStringLiteral("/Library")));
+    ASSERT_TRUE(QFile(library() + QStringLiteral("/Library/Video")).open(QIODevice::WriteOnly));
+    writeSettings(library(), "640*480");
+    MainWidget main(settingsPath());
+    main.open_recorder();
+    RecordCtrl *bar = main.controlBar();
+    QSignalSpy over(bar, &RecordCtrl::record_delete);
+    ModalCloser closer;
+    QTest::mouseClick(button(bar->regionSelector(), "startBtn"), Qt::LeftButton);
+    ASSERT_TRUE(over.size() == 1 || over.wait(5000));
+    EXPECT_EQ(closer.titles, QStringList{QCoreApplication::translate("RecordCtrl", "开始录制")});
+    EXPECT_FALSE(bar->countdown()->isVisible());
+    EXPECT_FALSE(bar->isVisible());
+}
+
 // Last in the file: the requested quit stops every later event loop of the process.
 TEST_F(RecorderProgram, MissingLibraryRootShowsErrnoAndQuits)
 {
