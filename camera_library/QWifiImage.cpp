@@ -1,10 +1,13 @@
 #include "QWifiImage.h"
 
 #include "CommandSequence.h"
+#include "FrameFormat.h"
+#include "JCamera.h"
 #include "NetworkData.h"
 #include "QCameraFocus.h"
 #include "ResolutionReplyParser.h"
 #include "UdpCommand.h"
+#include "UsbFrameConverter.h"
 #include "include/Ostrel.h"
 
 #include <QBuffer>
@@ -34,6 +37,11 @@ QWifiImage::QWifiImage(QObject *parent) : QObject(parent)
 QWifiImage::~QWifiImage()
 {
     stop();
+    // The camera's destructor joins its capture thread, so no frame is drawn
+    // into the USB display while it is cleared and deleted below, whatever
+    // type the object was switched to last.
+    delete m_usbCamera;
+    m_usbCamera = nullptr;
     m_wirelessDisplay.clear(255, 243, 239, 236);
     m_wirelessDisplay.releaseDecoder();
     m_wirelessDisplay.releaseRenderer();
@@ -67,11 +75,75 @@ bool QWifiImage::init(void *window, int cameraType, const char *deviceId)
         m_cameraAddress[n] = '\0';
         return true;
     }
-    // USB capture is not wired in yet; m_usbCamera, m_usbDisplay and
-    // slFrameBytes are where it attaches.
+    return initUsb(window);
+}
+
+bool QWifiImage::initUsb(void *window)
+{
+    // The old camera goes first: its capture thread may still be drawing into the old display.
+    replaceUsbCamera();
+    replaceUsbDisplay();
+    m_usbDisplay->attach(window);
     m_window = window;
-    qDebug() << "usb camera not available for" << id;
-    return false;
+
+    const QList<QString> sizes = m_usbCamera->getCameraResolutionByName(m_deviceId);
+    if (sizes.isEmpty())
+        return false;
+    const QSize size = JCamera::chooseOpenSize(sizes);
+    qDebug() << "get camera last resolution :: " << sizes.last() << m_deviceId;
+    m_usbCamera->open(m_deviceId, size.width(), size.height(), 25);
+    attachUsbFrames();
+    return true;
+}
+
+// Made anew, the old one deleted (which stops its capture).
+void QWifiImage::replaceUsbCamera()
+{
+    JCamera *camera = new JCamera;
+    delete m_usbCamera;
+    m_usbCamera = camera;
+}
+
+// Made first and the old one deleted after, so SDL stays initialised in between.
+void QWifiImage::replaceUsbDisplay()
+{
+    CSDLShow *display = new CSDLShow;
+    delete m_usbDisplay;
+    m_usbDisplay = display;
+}
+
+void QWifiImage::attachUsbFrames()
+{
+    CSDLShow *display = m_usbDisplay;
+    m_usbCamera->setFrameCallback([this, display](const VideoFrame &frame) { drawUsbFrame(display, frame); });
+    connect(m_usbCamera, &JCamera::sigFrameBytes, this, &QWifiImage::slFrameBytes);
+}
+
+// Capture thread. The display outlives the capture: the camera is always
+// stopped or deleted before its display is.
+void QWifiImage::drawUsbFrame(CSDLShow *display, const VideoFrame &frame)
+{
+    try {
+        m_lastFrameTime.store(nowMs());
+        if (m_freeze.load())
+            return;
+        if (takeNewReportedSize(frame.width, frame.height))
+            emit sig_update_resoltion(frame.width, frame.height);
+        if (!display)
+            return;
+        if (display->uploadI420(frame.y, frame.width, frame.height) == 1)
+            display->draw(showRect(), m_rotation.load(), m_flip.load());
+    } catch (const std::exception &e) {
+        qWarning() << "usb frame dropped:" << e.what();
+    } catch (...) {
+        qWarning() << "usb frame dropped";
+    }
+}
+
+bool QWifiImage::takeNewReportedSize(int width, int height)
+{
+    const qint64 packed = (qint64(width) << 32) | quint32(height);
+    return m_reportedSize.exchange(packed) != packed;
 }
 
 void QWifiImage::start()
@@ -80,6 +152,8 @@ void QWifiImage::start()
         emit sig_error(QStringLiteral("请先设置设备标识"));
         return;
     }
+    if (m_cameraType == 1 && m_usbCamera)
+        m_usbCamera->start();
     if (m_cameraType == 2 && !m_link)
         startLink();
     if (!m_checkTimer) {
@@ -108,8 +182,11 @@ void QWifiImage::stop()
 {
     if (m_checkTimer)
         m_checkTimer->stop();
-    if (m_cameraType == 1)
+    if (m_cameraType == 1) {
+        if (m_usbCamera)
+            m_usbCamera->stop();
         return;
+    }
     if (m_linkThread)
         stopLink();
 }
@@ -148,12 +225,15 @@ void QWifiImage::stopLink()
 void QWifiImage::pause(bool paused)
 {
     if (m_cameraType == 1) {
-        if (!m_checkTimer)
-            return;
-        if (paused)
-            disconnect(m_checkTimer, SIGNAL(timeout()), this, SLOT(connected_timerUpdate()));
-        else
-            connect(m_checkTimer, SIGNAL(timeout()), this, SLOT(connected_timerUpdate()), Qt::UniqueConnection);
+        // A paused camera delivers nothing on purpose; that is not a lost picture.
+        if (m_checkTimer) {
+            if (paused)
+                disconnect(m_checkTimer, SIGNAL(timeout()), this, SLOT(connected_timerUpdate()));
+            else
+                connect(m_checkTimer, SIGNAL(timeout()), this, SLOT(connected_timerUpdate()), Qt::UniqueConnection);
+        }
+        if (m_usbCamera)
+            m_usbCamera->setPaused(paused);
         return;
     }
     if (paused)
@@ -232,11 +312,8 @@ QString QWifiImage::slot_write_frame(int image_width, int image_height, QByteArr
                                          m_latestFrame.size()) == 1) {
             m_wirelessDisplay.draw(showRect(), m_rotation.load(), m_flip.load());
         }
-        if (image_width != m_reportedWidth || image_height != m_reportedHeight) {
+        if (takeNewReportedSize(image_width, image_height))
             emit sig_update_resoltion(image_width, image_height);
-            m_reportedWidth = image_width;
-            m_reportedHeight = image_height;
-        }
         if (m_observer)
             m_observer(write_buffer);
     } catch (const std::exception &e) {
@@ -247,19 +324,35 @@ QString QWifiImage::slot_write_frame(int image_width, int image_height, QByteArr
     return QStringLiteral("True");
 }
 
+// Owning thread, queued from the capture thread.
 void QWifiImage::slFrameBytes(QByteArray buffer, VideoDescription desc)
 {
-    // USB frames arrive here once capture is wired in.
-    Q_UNUSED(buffer);
-    Q_UNUSED(desc);
+    m_lastFrameTime.store(nowMs());
+    if (takeNewReportedSize(desc.width, desc.height))
+        emit sig_update_resoltion(desc.width, desc.height);
+    if (m_freeze.load())
+        return;
+    // The description and size travel with the bytes: a snapshot in progress
+    // keeps reading the frame it started with, described as it was.
+    bool expected = false;
+    if (m_busy.compare_exchange_strong(expected, true, std::memory_order_acquire)) {
+        m_latestFrame = buffer;
+        m_currentFrame = buffer;
+        m_usbDescription = desc;
+        m_currentWidth = desc.width;
+        m_currentHeight = desc.height;
+        unlockBusy();
+    }
 }
 
 bool QWifiImage::get_current_image(STRUCT_IMAGE_DATA *record)
 {
     if (!record)
         return false;
+    if (m_cameraType == 1)
+        return usbCurrentImage(record);
     if (m_cameraType != 2)
-        return m_cameraType == 1 ? false : true;
+        return true;
     if (!m_link)
         return false;
     lockBusy();
@@ -281,8 +374,67 @@ bool QWifiImage::get_current_image(STRUCT_IMAGE_DATA *record)
     return true;
 }
 
+bool QWifiImage::usbCurrentImage(STRUCT_IMAGE_DATA *record)
+{
+    qDebug() << "1---进入usb数据获取";
+    if (!m_usbCamera)
+        return false;
+    lockBusy();
+    qDebug() << "start:当前数据长度" << m_currentFrame.size();
+    if (m_currentFrame.isEmpty()) {
+        unlockBusy();
+        return false;
+    }
+    const int width = m_currentWidth;
+    const int height = m_currentHeight;
+    const int format = m_usbDescription.format;
+    qDebug() << "--获取图片数据--start";
+    qDebug() << "获取test1";
+    qDebug() << "获取test3" << width << height;
+    qDebug() << "video des format :: " << format;
+    if (format == FrameFormat::MJPG)
+        qDebug() << "获取test2" << m_currentFrame.size();
+    if (format == FrameFormat::YUY2 && !m_conversionBuffer)
+        m_conversionBuffer.reset(new uchar[kConversionBufferSize]);
+
+    int libyuvResult = 0;
+    const UsbFrameConverter::Snapshot result =
+        UsbFrameConverter::snapshot(m_currentFrame, format, width, height, m_conversionBuffer.get(),
+                                    m_conversionBuffer ? size_t(kConversionBufferSize) : 0, &record->image,
+                                    &libyuvResult);
+    switch (result) {
+    case UsbFrameConverter::Snapshot::Made:
+    case UsbFrameConverter::Snapshot::NotDecoded:
+        if (format == FrameFormat::MJPG)
+            qDebug() << (result == UsbFrameConverter::Snapshot::Made ? "change jpg succeed" : "change jpg failed");
+        if (format == FrameFormat::YUY2)
+            qDebug() << "libyuv ret :: " << libyuvResult << width << height;
+        break;
+    case UsbFrameConverter::Snapshot::UnknownFormat:
+        qDebug() << "usb video format invalid";
+        break;
+    case UsbFrameConverter::Snapshot::Refused:
+        // The bytes do not fit their size or the conversion buffer; a picture
+        // made from them would be read or written past the end.
+        qDebug() << "usb frame refused for a snapshot" << m_currentFrame.size() << width << height << format;
+        unlockBusy();
+        return false;
+    }
+    qDebug() << "--获取图片数据--end";
+    record->width = width;
+    record->height = height;
+    qDebug() << "存入结构体的宽高：" << width << height;
+    unlockBusy();
+    return true;
+}
+
 QList<QString> QWifiImage::get_resoltion_list(bool refresh)
 {
+    if (refresh && m_cameraType == 1 && m_usbCamera) {
+        m_resoltion_list = m_usbCamera->getCameraResolutionByName(m_deviceId);
+        for (const QString &name : qAsConst(m_resoltion_list))
+            qDebug() << name;
+    }
     if (refresh && m_cameraType == 2) {
         const QByteArray command = UdpCommand::getResolutionList(CommandSequence::shared().next());
         const QHostAddress target(QString::fromLatin1(m_cameraAddress));
@@ -327,6 +479,8 @@ void QWifiImage::applyResolutionReply(const QByteArray &datagram)
 
 bool QWifiImage::set_resoltion(int width, int height)
 {
+    if (m_cameraType == 1)
+        return reopenUsb(width, height);
     if (m_cameraType != 2)
         return true;
     const QByteArray command = UdpCommand::setResolution(width, height, CommandSequence::shared().next());
@@ -337,6 +491,23 @@ bool QWifiImage::set_resoltion(int width, int height)
         return false;
     }
     qDebug() << "发送设置分辨率指令成功:长度 " << sent;
+    return true;
+}
+
+bool QWifiImage::reopenUsb(int width, int height)
+{
+    if (!m_usbCamera) {
+        emit sig_error(QStringLiteral("USB camera not init !!!"));
+        return false;
+    }
+    replaceUsbCamera();
+    replaceUsbDisplay();
+    m_usbDisplay->attach(m_window);
+    if (!m_usbCamera->open(m_deviceId, width, height, 25)) {
+        emit sig_error(QStringLiteral("USB camera open failed !!!"));
+        return false;
+    }
+    attachUsbFrames();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "CSDLShow.h"
 #include "RESOLUTION_LIST.h"
 #include "VideoDescription.h"
+#include "VideoFrame.h"
 
 #include <QByteArray>
 #include <QList>
@@ -81,6 +82,17 @@ private:
     void applyResolutionReply(const QByteArray &datagram);
     void startFocus(bool stayOn, const QString &address);
     QRect showRect() const;
+    // USB cameras.
+    bool initUsb(void *window);
+    void replaceUsbCamera();
+    void replaceUsbDisplay();
+    void attachUsbFrames();
+    void drawUsbFrame(CSDLShow *display, const VideoFrame &frame);
+    bool usbCurrentImage(STRUCT_IMAGE_DATA *record);
+    bool reopenUsb(int width, int height);
+    // True when (width, height) differs from the size last announced; then it becomes that size.
+    bool takeNewReportedSize(int width, int height);
+
     void lockBusy();
     void unlockBusy() { m_busy.store(false, std::memory_order_release); }
     static qint64 nowMs();
@@ -107,11 +119,11 @@ private:
     QThread *m_focusThread = nullptr;
     int m_currentWidth = 0;
     int m_currentHeight = 0;
-    int m_reportedWidth = 0;
-    int m_reportedHeight = 0;
+    // Announced size, width in the high half: the capture thread and the
+    // owning thread both announce USB sizes, so it is swapped atomically.
+    std::atomic<qint64> m_reportedSize{0};
     std::atomic<qint64> m_lastFrameTime{0};
     QTimer *m_checkTimer = nullptr;
-    // USB capture lands here: owned once that path is wired in.
     JCamera *m_usbCamera = nullptr;
     void *m_window = nullptr;
     CSDLShow m_wirelessDisplay;
@@ -119,6 +131,7 @@ private:
     // ARGB snapshot buffer for USB YUY2 frames (kConversionBufferSize bytes),
     // made once by the first such snapshot; wireless cameras never need it.
     std::unique_ptr<uchar[]> m_conversionBuffer;
+    // Describes m_currentFrame for a USB camera; written with it under the busy flag.
     VideoDescription m_usbDescription;
     std::function<void(const QByteArray &)> m_observer;
 };
