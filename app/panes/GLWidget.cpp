@@ -585,13 +585,23 @@ void GLWidget::store_camera_resoltion(const QString &key, const QString &resolut
     CameraMemory().store(key, resolution);
 }
 
+void *GLWidget::surface_handle()
+{
+    // Creating the surface's native window puts it on top of its siblings;
+    // the panel and the label must stay above it.
+    const WId id = mwifi_widget->winId();
+    mb_widget->raise();
+    m_label->raise();
+    return reinterpret_cast<void *>(id);
+}
+
 void GLWidget::init_usb(const CameraDevice &d)
 {
     m_camera_created = true;
     used_list().add(d.device_name);
     m_device_name = d.device_name;
     QByteArray name = d.device_name.toLatin1();
-    mimage->init(reinterpret_cast<void *>(mwifi_widget->winId()), 1, name.data());
+    mimage->init(surface_handle(), 1, name.data());
     restore_resoltion(d.device_name);
     m_is_usb = true;
 }
@@ -599,7 +609,7 @@ void GLWidget::init_usb(const CameraDevice &d)
 void GLWidget::init_wifi(const QString &ip)
 {
     QByteArray address = ip.toLatin1();
-    mimage->init(reinterpret_cast<void *>(mwifi_widget->winId()), 2, address.data());
+    mimage->init(surface_handle(), 2, address.data());
     m_camera_created = true;
 }
 

@@ -134,6 +134,7 @@ private:
     void common_start(const char *log_line);
     void init_usb(const CameraDevice &d);
     void init_wifi(const QString &ip);
+    void *surface_handle();
     void open_device_chooser(const QList<CameraDevice> &list);
     UsedDeviceList &used_list();
     double device_pixel_ratio() const;
