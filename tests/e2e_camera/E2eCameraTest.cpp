@@ -6,17 +6,19 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 #include <functional>
 #include <gtest/gtest.h>
+
+// After gtest: Xlib's macros (None, Bool, ...) clash with its templates.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -93,7 +95,7 @@ protected:
         app.setProcessEnvironment(env);
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         app.setStandardOutputFile(QProcess::nullDevice());
-        app.start(APP_PATH, {});
+        app.start(QStringLiteral(APP_PATH), QStringList());
         ASSERT_TRUE(app.waitForStarted(5000));
         dpy = XOpenDisplay(nullptr);
         ASSERT_NE(dpy, nullptr);
