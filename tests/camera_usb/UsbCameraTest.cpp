@@ -299,6 +299,30 @@ TEST_F(UsbCameraTest, PauseDropsFramesWithoutReportingALostPicture)
     EXPECT_TRUE(ostrel->is_connected());
 }
 
+TEST_F(UsbCameraTest, FrozenPictureStaysWhileFramesStillCountAsArriving)
+{
+    backend->addCamera(camera("/dev/video7", {cap(FormatYUY2, 320, 240)}));
+    ostrel->set_show_rect(0, 0, kWindowW / 2, kWindowH / 2);
+    ASSERT_TRUE(init("/dev/video7"));
+    ostrel->start();
+    const QPoint outside(kWindowW * 7 / 8, kWindowH * 7 / 8);
+    ASSERT_TRUE(waitUntil([&] { return isWhite(pixel(outside.x(), outside.y())) &&
+                                       isBrightGrey(pixel(kWindowW / 8, kWindowH / 8)); }, 8000));
+
+    ostrel->lock_image(true);
+    spin(200);
+    ostrel->set_show_rect(0, 0, kWindowW, kWindowH);
+    spin(800);
+    EXPECT_TRUE(isWhite(pixel(outside.x(), outside.y()))) << "the frozen window is not redrawn";
+    EXPECT_TRUE(ostrel->is_connected());
+    STRUCT_IMAGE_DATA record;
+    EXPECT_TRUE(ostrel->get_current_image(&record));
+    EXPECT_EQ(record.image.size(), QSize(320, 240));
+
+    ostrel->lock_image(false);
+    EXPECT_TRUE(waitUntil([&] { return isDark(pixel(outside.x(), outside.y())); }, 5000));
+}
+
 TEST_F(UsbCameraTest, UnplugWhileCapturingEndsFramesAndReportsNoImage)
 {
     backend->addCamera(camera("/dev/video8", {cap(FormatYUY2, 320, 240)}));
