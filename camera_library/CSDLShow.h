@@ -14,6 +14,12 @@ struct SDL_Window;
 // Draws camera frames into a native window owned by the caller, through SDL2.
 // Attached and torn down on the owning thread, fed and drawn on the thread that
 // receives frames; never used by two threads at once, so it takes no lock.
+//
+// Frames are converted to RGB with libyuv straight into a streaming RGB
+// texture, each with its own YUV matrix and range (JPEG pictures are full
+// range, USB I420 is video range). SDL's own YUV textures would need the
+// process-wide SDL_SetYUVConversionMode, which two surfaces on two threads
+// cannot share, and on a software rasteriser they cost two more copies.
 class CSDLShow : public QObject
 {
     Q_OBJECT
@@ -25,8 +31,9 @@ public:
     bool openDecoder(int codecId);
     // 1 when the JPEG was decoded and uploaded, -1 otherwise.
     int decodeJpeg(const uchar *bytes, int length);
-    // buffer: I420 planes back to back, limited-range BT.601.
-    int uploadI420(const uchar *buffer, int width, int height);
+    // buffer: I420 planes back to back, BT.601; video range unless fullRange
+    // (planes taken from a JPEG as they are).
+    int uploadI420(const uchar *buffer, int width, int height, bool fullRange = false);
     void draw(const QRect &rect, int rotation, int flip);
     void clear(int r, int g, int b, int a);
     void releaseDecoder();
@@ -36,6 +43,9 @@ public:
     int frameWidth() const { return m_frameWidth; }
     int frameHeight() const { return m_frameHeight; }
     int resetCount() const { return m_resetCount; }
+    // Name of the SDL render driver in use ("software", "opengl", ...), empty
+    // before the first frame.
+    QString rendererName() const;
 
     static int liveSurfaces();
 
@@ -46,21 +56,20 @@ private:
     struct CodecDeleter { void operator()(AVCodecContext *c) const; };
     struct FrameDeleter { void operator()(AVFrame *f) const; };
     struct SwsDeleter { void operator()(SwsContext *s) const; };
-    struct BufferDeleter { void operator()(uchar *b) const; };
     struct TextureDeleter { void operator()(SDL_Texture *t) const; };
     struct RendererDeleter { void operator()(SDL_Renderer *r) const; };
 
     bool ensureTexture(int width, int height, unsigned pixelFormat);
     void resetDisplay(int width, int height, unsigned pixelFormat);
-    bool prepareScaler(int width, int height, int sourceFormat);
+    bool prepareScaler(int width, int height, int sourceFormat, bool fullRange);
+    bool convertDecoded(uchar *pixels, int pitch);
+    void fillAround(const QRect &picture);
 
     std::unique_ptr<AVCodecContext, CodecDeleter> m_decoder;
     bool m_decoderOpened = false;
     std::unique_ptr<SwsContext, SwsDeleter> m_scaler;
     int m_scalerSourceFormat = -1;
     std::unique_ptr<AVFrame, FrameDeleter> m_decoded;
-    std::unique_ptr<AVFrame, FrameDeleter> m_converted;
-    std::unique_ptr<uchar, BufferDeleter> m_convertedBuffer;
     std::unique_ptr<SDL_Texture, TextureDeleter> m_texture;
     std::unique_ptr<SDL_Renderer, RendererDeleter> m_renderer;
     SDL_Window *m_window = nullptr;

@@ -1,16 +1,27 @@
 // One 1920x1080 JPEG through decode, convert, upload and draw on one core,
 // beside libjpeg-turbo's own decode of the same JPEG to YUV (the limit).
-//   bench_ostrel_pipeline /path/to/frame-1080p.jpg [seconds]
+//   bench_ostrel_pipeline /path/to/frame-1080p.jpg [rounds]
 // Needs a display (run under scripts/camera-netns --xvfb).
+//
+// The machine is shared, so the variants run interleaved in short rounds and
+// each figure is the median time per frame over all rounds; the percentages
+// compare medians taken under the same load.
 #include "CSDLShow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QWidget>
+#include <algorithm>
+#include <functional>
 #include <sched.h>
+#include <string>
 #include <turbojpeg.h>
 #include <vector>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
 
 namespace {
 class Window : public QWidget
@@ -26,27 +37,61 @@ public:
     QPaintEngine *paintEngine() const override { return nullptr; }
 };
 
-template <typename F>
-double framesPerSecond(double seconds, F &&work)
+struct Variant
 {
-    QElapsedTimer timer;
-    timer.start();
-    int frames = 0;
-    while (timer.elapsed() < seconds * 1000) {
-        work();
-        ++frames;
-    }
-    return frames * 1000.0 / double(timer.elapsed());
+    std::string name;
+    std::function<void()> work;
+    std::vector<double> ms;
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
 }
+
+// FFmpeg's MJPEG decoder alone, to separate its cost from the display's.
+class FfmpegDecode
+{
+public:
+    FfmpegDecode()
+    {
+        const AVCodec *codec = avcodec_find_decoder(AV_CODEC_ID_MJPEG);
+        m_context = avcodec_alloc_context3(codec);
+        avcodec_open2(m_context, codec, nullptr);
+        m_frame = av_frame_alloc();
+        m_packet = av_packet_alloc();
+    }
+    ~FfmpegDecode()
+    {
+        av_packet_free(&m_packet);
+        av_frame_free(&m_frame);
+        avcodec_free_context(&m_context);
+    }
+    void operator()(const uchar *bytes, int size)
+    {
+        m_packet->data = const_cast<uchar *>(bytes);
+        m_packet->size = size;
+        if (avcodec_send_packet(m_context, m_packet) >= 0)
+            avcodec_receive_frame(m_context, m_frame);
+        av_frame_unref(m_frame);
+    }
+
+private:
+    AVCodecContext *m_context = nullptr;
+    AVFrame *m_frame = nullptr;
+    AVPacket *m_packet = nullptr;
+};
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc < 2) {
-        fprintf(stderr, "usage: %s FRAME.jpg [seconds]\n", argv[0]);
+        fprintf(stderr, "usage: %s FRAME.jpg [rounds]\n", argv[0]);
         return 2;
     }
-    const double seconds = argc > 2 ? atof(argv[2]) : 5.0;
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 40;
+    constexpr int kFramesPerRound = 8;
     cpu_set_t one;
     CPU_ZERO(&one);
     CPU_SET(0, &one);
@@ -63,10 +108,7 @@ int main(int argc, char **argv)
     int w = 0, h = 0, sub = 0, cs = 0;
     tjDecompressHeader3(tj, bytes, ulong(jpeg.size()), &w, &h, &sub, &cs);
     std::vector<uchar> yuv(tjBufSizeYUV2(w, 1, h, sub));
-    const double limit = framesPerSecond(seconds, [&] {
-        tjDecompressToYUV2(tj, bytes, ulong(jpeg.size()), yuv.data(), w, 1, h, 0);
-    });
-    tjDestroy(tj);
+    FfmpegDecode ffmpeg;
 
     Window window;
     for (int i = 0; i < 20; ++i)
@@ -76,21 +118,38 @@ int main(int argc, char **argv)
         fprintf(stderr, "display surface could not start\n");
         return 1;
     }
-    const QRect rect(0, 0, 1920, 1080);
-    const double decodeOnly = framesPerSecond(seconds, [&] { show.decodeJpeg(bytes, jpeg.size()); });
-    const double pipeline = framesPerSecond(seconds, [&] {
-        show.decodeJpeg(bytes, jpeg.size());
-        show.draw(rect, 0, 0);
-    });
-    const double turned = framesPerSecond(seconds, [&] {
-        show.decodeJpeg(bytes, jpeg.size());
-        show.draw(rect, 90, 1);
-    });
-    printf("frame %dx%d, %d bytes, one core\n", w, h, int(jpeg.size()));
-    printf("libjpeg-turbo decode to YUV (limit):        %7.1f fps\n", limit);
-    printf("decode + convert + upload:                  %7.1f fps\n", decodeOnly);
-    printf("decode + convert + upload + draw:           %7.1f fps  (%.0f %% of limit)\n", pipeline,
-           100.0 * pipeline / limit);
-    printf("same, turned 90 and mirrored:               %7.1f fps\n", turned);
+    const auto upload = [&] { show.decodeJpeg(bytes, jpeg.size()); };
+    std::vector<Variant> variants = {
+        {"libjpeg-turbo decode to YUV (limit)",
+         [&] { tjDecompressToYUV2(tj, bytes, ulong(jpeg.size()), yuv.data(), w, 1, h, 0); }, {}},
+        {"FFmpeg MJPEG decode alone", [&] { ffmpeg(bytes, jpeg.size()); }, {}},
+        {"decode + convert + upload", upload, {}},
+        {"draw alone, 1920x1080", [&] { show.draw(QRect(0, 0, 1920, 1080), 0, 0); }, {}},
+        {"decode + convert + upload + draw", [&] { upload(); show.draw(QRect(0, 0, 1920, 1080), 0, 0); }, {}},
+        {"same, mirrored", [&] { upload(); show.draw(QRect(0, 0, 1920, 1080), 0, 1); }, {}},
+        {"same, turned 90 and mirrored", [&] { upload(); show.draw(QRect(0, 0, 1920, 1080), 90, 1); }, {}},
+        {"same, into a 1280x720 rectangle", [&] { upload(); show.draw(QRect(320, 180, 1280, 720), 0, 0); }, {}},
+    };
+    QElapsedTimer timer;
+    for (int round = 0; round < rounds; ++round) {
+        for (Variant &variant : variants) {
+            variant.work(); // warm the caches after the other variants
+            for (int i = 0; i < kFramesPerRound; ++i) {
+                timer.start();
+                variant.work();
+                variant.ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+            }
+        }
+    }
+    tjDestroy(tj);
+
+    const double limit = median(variants[0].ms);
+    printf("frame %dx%d, %d bytes, one core, renderer \"%s\", %d rounds\n", w, h, int(jpeg.size()),
+           qPrintable(show.rendererName()), rounds);
+    printf("%-40s %8s %8s %8s\n", "", "ms", "fps", "% limit");
+    for (const Variant &variant : variants) {
+        const double ms = median(variant.ms);
+        printf("%-40s %8.2f %8.1f %7.0f%%\n", variant.name.c_str(), ms, 1000.0 / ms, 100.0 * limit / ms);
+    }
     return 0;
 }

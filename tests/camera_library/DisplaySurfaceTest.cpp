@@ -4,8 +4,14 @@
 #include "TestSupport.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <SDL.h>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <libyuv/convert_from_argb.h>
+#include <turbojpeg.h>
+#include <vector>
 
 namespace {
 
@@ -36,6 +42,93 @@ bool isYellow(const QColor &c)
 bool isWhite(const QColor &c)
 {
     return c.red() > 235 && c.green() > 235 && c.blue() > 235;
+}
+
+// Smooth ramps and saturated patches: what a range or matrix mistake shifts.
+QImage colourChart(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient hues(0, 0, w, 0);
+    const QColor stops[] = {Qt::red, Qt::yellow, Qt::green, Qt::cyan, Qt::blue, Qt::magenta};
+    for (int i = 0; i < 6; ++i)
+        hues.setColorAt(i / 5.0, stops[i]);
+    painter.fillRect(0, 0, w, h / 3, hues);
+    QLinearGradient greys(0, 0, w, 0);
+    greys.setColorAt(0, Qt::black);
+    greys.setColorAt(1, Qt::white);
+    painter.fillRect(0, h / 3, w, h / 3, greys);
+    const QColor patches[] = {QColor(200, 40, 40), QColor(40, 160, 60), QColor(30, 60, 190), QColor(20, 20, 20),
+                              QColor(235, 235, 235), QColor(240, 200, 160), QColor(90, 120, 140), QColor(128, 128, 128)};
+    for (int i = 0; i < 8; ++i)
+        painter.fillRect(i * w / 8, 2 * h / 3, w / 8, h - 2 * h / 3, patches[i]);
+    return image;
+}
+
+QByteArray encodeTurbo(const QImage &image, int subsampling)
+{
+    tjhandle tj = tjInitCompress();
+    unsigned char *out = nullptr;
+    unsigned long size = 0;
+    tjCompress2(tj, image.constBits(), image.width(), image.bytesPerLine(), image.height(), TJPF_BGRX, &out, &size,
+                subsampling, 95, 0);
+    QByteArray bytes(reinterpret_cast<const char *>(out), int(size));
+    tjFree(out);
+    tjDestroy(tj);
+    return bytes;
+}
+
+// libjpeg-turbo's own decode, the picture the screen must show.
+QImage decodeTurbo(const QByteArray &jpeg)
+{
+    tjhandle tj = tjInitDecompress();
+    int w = 0, h = 0, sub = 0, space = 0;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(jpeg.constData());
+    tjDecompressHeader3(tj, bytes, jpeg.size(), &w, &h, &sub, &space);
+    QImage image(w, h, QImage::Format_RGB32);
+    tjDecompress2(tj, bytes, jpeg.size(), image.bits(), w, image.bytesPerLine(), h, TJPF_BGRX, 0);
+    tjDestroy(tj);
+    return image;
+}
+
+struct ColourError
+{
+    double mean = 0;
+    int p99 = 0;
+};
+
+// Per-channel differences between the window area and the reference.
+ColourError compare(const QImage &shot, const QImage &reference)
+{
+    std::vector<int> diffs;
+    diffs.reserve(size_t(reference.width()) * reference.height() * 3);
+    for (int y = 0; y < reference.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(reference.constScanLine(y));
+        for (int x = 0; x < reference.width(); ++x) {
+            diffs.push_back(std::abs(qRed(a[x]) - qRed(b[x])));
+            diffs.push_back(std::abs(qGreen(a[x]) - qGreen(b[x])));
+            diffs.push_back(std::abs(qBlue(a[x]) - qBlue(b[x])));
+        }
+    }
+    ColourError error;
+    for (int d : diffs)
+        error.mean += d;
+    error.mean /= double(diffs.size());
+    std::nth_element(diffs.begin(), diffs.begin() + long(diffs.size() * 99 / 100), diffs.end());
+    error.p99 = diffs[diffs.size() * 99 / 100];
+    return error;
+}
+
+std::vector<uchar> i420Of(const QImage &image, bool fullRange)
+{
+    const int w = image.width(), h = image.height();
+    std::vector<uchar> planes(size_t(w) * h * 3 / 2);
+    uchar *u = planes.data() + w * h;
+    uchar *v = u + w * h / 4;
+    (fullRange ? libyuv::ARGBToJ420 : libyuv::ARGBToI420)(image.constBits(), image.bytesPerLine(), planes.data(), w,
+                                                          u, w / 2, v, w / 2, w, h);
+    return planes;
 }
 
 TEST(DisplaySurface, FirstSurfaceStartsSdlAndLastOneStopsIt)
@@ -88,6 +181,94 @@ TEST(DisplaySurface, DrawsTurnedAndMirroredInsideTheShowRectangleOnWhite)
         if (c.rotation == 0) {
             EXPECT_EQ(TestPicture::decodeCounter(shot, QRect(100, 50, 400, 300), c.mirrored), 0x1234) << c.name;
         }
+    }
+}
+
+// A colour chart through every road into the window, grabbed back from the X
+// server and held against the reference picture. Chroma upsampling differs
+// a little at sharp colour edges; a wrong range or matrix shifts the mean by
+// several levels.
+TEST(DisplaySurface, ColoursOnScreenMatchTheReferenceDecode)
+{
+    constexpr int w = 640, h = 480;
+    DisplayWindow window(w, h);
+    CSDLShow show;
+    ASSERT_TRUE(show.attach(window.handle()));
+    const QImage chart = colourChart(w, h);
+    struct Case
+    {
+        const char *name;
+        std::function<int()> upload;
+        QImage reference;
+    };
+    const QByteArray jpeg420 = encodeTurbo(chart, TJSAMP_420);
+    const QByteArray jpeg422 = encodeTurbo(chart, TJSAMP_422);
+    const QByteArray jpeg444 = encodeTurbo(chart, TJSAMP_444);
+    const QByteArray jpegGrey = encodeTurbo(chart, TJSAMP_GRAY);
+    const std::vector<uchar> video = i420Of(chart, false);
+    const std::vector<uchar> full = i420Of(chart, true);
+    const Case cases[] = {
+        {"JPEG 4:2:0", [&] { return decode(show, jpeg420); }, decodeTurbo(jpeg420)},
+        {"JPEG 4:2:2", [&] { return decode(show, jpeg422); }, decodeTurbo(jpeg422)},
+        {"JPEG 4:4:4", [&] { return decode(show, jpeg444); }, decodeTurbo(jpeg444)},
+        {"JPEG grey", [&] { return decode(show, jpegGrey); }, decodeTurbo(jpegGrey)},
+        {"I420 video range", [&] { return show.uploadI420(video.data(), w, h); }, chart},
+        {"I420 full range", [&] { return show.uploadI420(full.data(), w, h, true); }, chart},
+    };
+    for (const Case &c : cases) {
+        ASSERT_EQ(c.upload(), 1) << c.name;
+        show.draw(QRect(0, 0, w, h), 0, 0);
+        ColourError error;
+        waitUntil([&] { error = compare(window.grab(), c.reference); return error.mean < 1.5; }, 3000);
+        EXPECT_LT(error.mean, 1.5) << c.name;
+        EXPECT_LE(error.p99, 12) << c.name;
+    }
+}
+
+// Only the picture's own area may keep anything but white, for every quarter
+// turn, odd sizes included, after a larger picture was drawn before.
+TEST(DisplaySurface, EverythingOutsideTheTurnedPictureIsWhite)
+{
+    DisplayWindow window(640, 480);
+    CSDLShow show;
+    ASSERT_TRUE(show.attach(window.handle()));
+    QImage dark(401, 301, QImage::Format_RGB32);
+    dark.fill(QColor(20, 30, 90));
+    ASSERT_EQ(decode(show, jpegOf(dark)), 1);
+    const QRect rect(101, 51, 401, 301); // centre (301, 201)
+    struct Case
+    {
+        int rotation;
+        int flip;
+        QRect picture;
+    };
+    const Case cases[] = {
+        {0, 0, rect},
+        {90, 1, QRect(151, 1, 301, 401)},
+        {180, 2, QRect(100, 50, 401, 301)},
+        {-90, 0, QRect(150, 0, 301, 401)},
+    };
+    for (const Case &c : cases) {
+        show.draw(QRect(0, 0, 640, 480), 0, 0); // dark everywhere first
+        show.draw(rect, c.rotation, c.flip);
+        QImage shot;
+        int stray = 0, holes = 0;
+        waitUntil([&] {
+            shot = window.grab();
+            stray = holes = 0;
+            for (int y = 0; y < shot.height(); ++y) {
+                for (int x = 0; x < shot.width(); ++x) {
+                    const bool white = isWhite(shot.pixelColor(x, y));
+                    if (!white && !c.picture.adjusted(-1, -1, 1, 1).contains(x, y))
+                        ++stray;
+                    if (white && c.picture.adjusted(1, 1, -1, -1).contains(x, y))
+                        ++holes;
+                }
+            }
+            return stray == 0 && holes == 0;
+        }, 3000);
+        EXPECT_EQ(stray, 0) << "rotation " << c.rotation;
+        EXPECT_EQ(holes, 0) << "rotation " << c.rotation;
     }
 }
 
