@@ -12,6 +12,7 @@ extern "C" {
 }
 #include <SDL.h>
 #include <libyuv/convert_argb.h>
+#include <libyuv/rotate.h>
 
 namespace {
 std::atomic<int> g_liveSurfaces{0};
@@ -60,20 +61,38 @@ private:
 
 using PlanarToArgb = int (*)(const uint8_t *, int, const uint8_t *, int, const uint8_t *, int, uint8_t *, int,
                              const libyuv::YuvConstants *, int, int);
+using PlanarRotate = int (*)(const uint8_t *, int, const uint8_t *, int, const uint8_t *, int, uint8_t *, int,
+                             uint8_t *, int, uint8_t *, int, int, int, libyuv::RotationMode);
 
-// The libyuv conversion for a decoder's planar layout; null when the scaler
-// has to do it (grey, 4:4:0, 4:1:1 and the like).
-PlanarToArgb planarConversion(int format)
+// Planar layouts libyuv converts and turns; others (grey, 4:4:0, 4:1:1 and
+// the like) go through the scaler.
+int layoutOf(int format)
 {
     switch (format) {
     case AV_PIX_FMT_YUVJ420P:
-    case AV_PIX_FMT_YUV420P: return libyuv::I420ToARGBMatrix;
+    case AV_PIX_FMT_YUV420P: return 420;
     case AV_PIX_FMT_YUVJ422P:
-    case AV_PIX_FMT_YUV422P: return libyuv::I422ToARGBMatrix;
+    case AV_PIX_FMT_YUV422P: return 422;
     case AV_PIX_FMT_YUVJ444P:
-    case AV_PIX_FMT_YUV444P: return libyuv::I444ToARGBMatrix;
-    default: return nullptr;
+    case AV_PIX_FMT_YUV444P: return 444;
+    default: return 0;
     }
+}
+
+PlanarToArgb conversionFor(int layout)
+{
+    return layout == 420 ? libyuv::I420ToARGBMatrix
+                         : layout == 422 ? libyuv::I422ToARGBMatrix : libyuv::I444ToARGBMatrix;
+}
+
+PlanarRotate rotationFor(int layout)
+{
+    return layout == 420 ? libyuv::I420Rotate : layout == 422 ? libyuv::I422Rotate : libyuv::I444Rotate;
+}
+
+QSize chromaSize(int layout, int width, int height)
+{
+    return QSize(layout == 444 ? width : (width + 1) / 2, layout == 420 ? (height + 1) / 2 : height);
 }
 
 AVPixelFormat plainFormat(AVPixelFormat format)
@@ -197,6 +216,7 @@ CSDLShow::CSDLShow()
 CSDLShow::~CSDLShow()
 {
     releaseDecoder();
+    m_turnedTexture.reset();
     m_texture.reset();
     m_renderer.reset();
     if (m_window) {
@@ -211,8 +231,7 @@ CSDLShow::~CSDLShow()
 bool CSDLShow::attach(void *nativeHandle)
 {
     if (m_nativeHandle && m_nativeHandle != nativeHandle && m_window) {
-        m_texture.reset();
-        m_renderer.reset();
+        releaseRenderer();
         SDL_DestroyWindow(m_window);
         m_window = nullptr;
     }
@@ -244,6 +263,8 @@ bool CSDLShow::openDecoder(int codecId)
     m_decoderOpened = true;
     if (!m_decoded)
         m_decoded.reset(av_frame_alloc());
+    if (!m_incoming)
+        m_incoming.reset(av_frame_alloc());
     return true;
 }
 
@@ -252,13 +273,17 @@ void CSDLShow::releaseDecoder()
     m_decoder.reset();
     m_decoderOpened = false;
     m_decoded.reset();
+    m_incoming.reset();
     m_scaler.reset();
+    m_source = Source(); // its planes may have been the decoded frame's
 }
 
 void CSDLShow::releaseRenderer()
 {
+    m_turnedTexture.reset();
     m_texture.reset();
     m_renderer.reset();
+    m_textureOrientation = -1;
 }
 
 QString CSDLShow::rendererName() const
@@ -279,6 +304,7 @@ bool CSDLShow::ensureTexture(int width, int height, unsigned pixelFormat)
             m_renderer.reset(createRenderer(m_window));
         if (!m_renderer)
             return false;
+        m_softwareRenderer = rendererName() == QLatin1String("software");
     }
     if (m_texture)
         return true;
@@ -286,6 +312,7 @@ bool CSDLShow::ensureTexture(int width, int height, unsigned pixelFormat)
     if (!m_texture)
         return false;
     SDL_SetTextureBlendMode(m_texture.get(), SDL_BLENDMODE_NONE);
+    m_textureOrientation = -1;
     m_frameWidth = width;
     m_frameHeight = height;
     m_textureRect = QRect(0, 0, width, height);
@@ -301,6 +328,7 @@ void CSDLShow::resetDisplay(int width, int height, unsigned pixelFormat)
     m_scaler.reset();
     if (width == 0 || (width == m_textureRect.width() && height == m_textureRect.height()))
         return;
+    m_turnedTexture.reset();
     m_texture.reset();
     ensureTexture(width, height, pixelFormat);
 }
@@ -322,18 +350,98 @@ bool CSDLShow::prepareScaler(int width, int height, int sourceFormat, bool fullR
     return true;
 }
 
-// Writes the decoded picture into texture memory (libyuv's ARGB byte order).
-bool CSDLShow::convertDecoded(uchar *pixels, int pitch)
+bool CSDLShow::orientsOnCpu(int rotation, int flip) const
+{
+    return m_softwareRenderer && rotation % 90 == 0 && flip >= 0 && flip <= 3 && m_source.layout != 0;
+}
+
+// 0 to 7: quarter turns clockwise times two, plus one for a vertical flip
+// applied first. SDL mirrors before it turns; a left-right mirror is a
+// vertical flip and a half turn, both flips are a half turn.
+int CSDLShow::orientationFor(int rotation, int flip) const
+{
+    if (!orientsOnCpu(rotation, flip))
+        return 0;
+    int quarters = ((rotation % 360) + 360) % 360 / 90;
+    const bool vertical = flip == SDL_FLIP_HORIZONTAL || flip == SDL_FLIP_VERTICAL;
+    if (flip & SDL_FLIP_HORIZONTAL)
+        quarters += 2;
+    return (quarters % 4) * 2 + (vertical ? 1 : 0);
+}
+
+SDL_Texture *CSDLShow::textureFor(int orientation)
+{
+    if ((orientation / 2) % 2 == 0)
+        return m_texture.get();
+    if (!m_turnedTexture && m_texture) {
+        m_turnedTexture.reset(SDL_CreateTexture(m_renderer.get(), kTextureFormat, SDL_TEXTUREACCESS_STREAMING,
+                                                m_textureRect.height(), m_textureRect.width()));
+        if (m_turnedTexture)
+            SDL_SetTextureBlendMode(m_turnedTexture.get(), SDL_BLENDMODE_NONE);
+    }
+    return m_turnedTexture.get();
+}
+
+// Converts the kept planes into the texture for that orientation, unless it
+// holds them already.
+bool CSDLShow::refresh(int orientation)
+{
+    if (m_textureOrientation == orientation)
+        return true;
+    if (m_source.width == 0)
+        return false;
+    SDL_Texture *texture = textureFor(orientation);
+    if (!texture)
+        return false;
+    const TextureLock lock(texture);
+    if (!lock.pixels())
+        return false;
+    const bool done = m_source.layout != 0 ? convertPlanar(m_source, orientation, lock.pixels(), lock.pitch())
+                                           : convertWithScaler(lock.pixels(), lock.pitch());
+    m_textureOrientation = done ? orientation : -1;
+    return done;
+}
+
+// Writes the picture in libyuv's ARGB byte order, turned on the planes first
+// (a third of the bytes of the RGB picture).
+bool CSDLShow::convertPlanar(const Source &source, int orientation, uchar *pixels, int pitch)
+{
+    const libyuv::YuvConstants *matrix = source.fullRange ? &libyuv::kYuvJPEGConstants : &libyuv::kYuvI601Constants;
+    const PlanarToArgb convert = conversionFor(source.layout);
+    const uchar *planes[3] = {source.planes[0], source.planes[1], source.planes[2]};
+    int pitches[3] = {source.pitches[0], source.pitches[1], source.pitches[2]};
+    if (orientation % 2 != 0) {
+        // Flipped by reading the rows bottom up.
+        const int chromaRows = chromaSize(source.layout, source.width, source.height).height();
+        for (int i = 0; i < 3; ++i) {
+            planes[i] += ptrdiff_t((i == 0 ? source.height : chromaRows) - 1) * pitches[i];
+            pitches[i] = -pitches[i];
+        }
+    }
+    const int quarters = orientation / 2;
+    if (quarters == 0) {
+        return convert(planes[0], pitches[0], planes[1], pitches[1], planes[2], pitches[2], pixels, pitch, matrix,
+                       source.width, source.height) == 0;
+    }
+    const bool sideways = quarters % 2 != 0;
+    const int w = sideways ? source.height : source.width;
+    const int h = sideways ? source.width : source.height;
+    const QSize chroma = chromaSize(source.layout, w, h);
+    m_turnedPlanes.resize(size_t(w) * size_t(h) + 2 * size_t(chroma.width()) * size_t(chroma.height()));
+    uchar *y = m_turnedPlanes.data();
+    uchar *u = y + size_t(w) * size_t(h);
+    uchar *v = u + size_t(chroma.width()) * size_t(chroma.height());
+    if (rotationFor(source.layout)(planes[0], pitches[0], planes[1], pitches[1], planes[2], pitches[2], y, w, u,
+                                   chroma.width(), v, chroma.width(), source.width, source.height,
+                                   libyuv::RotationMode(quarters * 90)) != 0)
+        return false;
+    return convert(y, w, u, chroma.width(), v, chroma.width(), pixels, pitch, matrix, w, h) == 0;
+}
+
+bool CSDLShow::convertWithScaler(uchar *pixels, int pitch)
 {
     const AVFrame *frame = m_decoded.get();
-    const bool fullRange = isFullRange(frame);
-    if (const PlanarToArgb convert = planarConversion(frame->format)) {
-        return convert(frame->data[0], frame->linesize[0], frame->data[1], frame->linesize[1], frame->data[2],
-                       frame->linesize[2], pixels, pitch,
-                       fullRange ? &libyuv::kYuvJPEGConstants : &libyuv::kYuvI601Constants, frame->width,
-                       frame->height) == 0;
-    }
-    if (!prepareScaler(frame->width, frame->height, frame->format, fullRange))
+    if (!frame || !frame->data[0] || !prepareScaler(frame->width, frame->height, frame->format, isFullRange(frame)))
         return false;
     uint8_t *const planes[4] = {pixels, nullptr, nullptr, nullptr};
     const int pitches[4] = {pitch, 0, 0, 0};
@@ -346,7 +454,7 @@ int CSDLShow::decodeJpeg(const uchar *bytes, int length)
         return -1;
     if (!m_decoder)
         openDecoder(AV_CODEC_ID_MJPEG);
-    if (!m_decoder || !m_decoderOpened || !m_decoded)
+    if (!m_decoder || !m_decoderOpened || !m_decoded || !m_incoming)
         return -1;
 
     AVPacket *packet = av_packet_alloc();
@@ -356,7 +464,7 @@ int CSDLShow::decodeJpeg(const uchar *bytes, int length)
     packet->size = length;
     int result = avcodec_send_packet(m_decoder.get(), packet);
     if (result >= 0)
-        result = avcodec_receive_frame(m_decoder.get(), m_decoded.get());
+        result = avcodec_receive_frame(m_decoder.get(), m_incoming.get());
     av_packet_free(&packet);
     if (result < 0)
         return -1;
@@ -364,7 +472,7 @@ int CSDLShow::decodeJpeg(const uchar *bytes, int length)
     const int width = m_decoder->width;
     const int height = m_decoder->height;
     int ret = 1;
-    if (m_decoded->width != width || m_decoded->height != height || !ensureTexture(width, height, kTextureFormat)) {
+    if (m_incoming->width != width || m_incoming->height != height || !ensureTexture(width, height, kTextureFormat)) {
         ret = -1;
     } else {
         if (width != m_textureRect.width() || height != m_textureRect.height())
@@ -375,13 +483,27 @@ int CSDLShow::decodeJpeg(const uchar *bytes, int length)
         }
     }
     if (ret == 1) {
+        // The previous picture stays until this one has been decoded whole.
+        av_frame_unref(m_decoded.get());
+        av_frame_move_ref(m_decoded.get(), m_incoming.get());
         m_frameWidth = width;
         m_frameHeight = height;
-        const TextureLock lock(m_texture.get());
-        if (!lock.pixels() || !convertDecoded(lock.pixels(), lock.pitch()))
+        m_source = Source();
+        m_source.width = width;
+        m_source.height = height;
+        m_source.layout = layoutOf(m_decoded->format);
+        m_source.fullRange = isFullRange(m_decoded.get());
+        for (int i = 0; i < 3; ++i) {
+            m_source.planes[i] = m_decoded->data[i];
+            m_source.pitches[i] = m_decoded->linesize[i];
+        }
+        m_textureOrientation = -1;
+        // Converted for the orientation of the last draw, which the next one
+        // almost always repeats.
+        if (!refresh(orientationFor(m_rotation, m_flip)))
             ret = -1;
     }
-    av_frame_unref(m_decoded.get());
+    av_frame_unref(m_incoming.get());
     return ret;
 }
 
@@ -397,15 +519,24 @@ int CSDLShow::uploadI420(const uchar *buffer, int width, int height, bool fullRa
     }
     m_frameWidth = width;
     m_frameHeight = height;
+    // Kept (in a buffer reused frame after frame) so a draw with another
+    // orientation can convert it again; the caller's buffer goes back to its pool.
+    const size_t lumaSize = size_t(width) * size_t(height);
     const int chromaWidth = (width + 1) / 2;
-    const uchar *u = buffer + width * height;
-    const uchar *v = u + chromaWidth * ((height + 1) / 2);
-    const TextureLock lock(m_texture.get());
-    if (!lock.pixels())
-        return -1;
-    libyuv::I420ToARGBMatrix(buffer, width, u, chromaWidth, v, chromaWidth, lock.pixels(), lock.pitch(),
-                             fullRange ? &libyuv::kYuvJPEGConstants : &libyuv::kYuvI601Constants, width, height);
-    return 1;
+    const size_t chromaSize = size_t(chromaWidth) * size_t((height + 1) / 2);
+    m_i420.assign(buffer, buffer + lumaSize + 2 * chromaSize);
+    m_source = Source();
+    m_source.width = width;
+    m_source.height = height;
+    m_source.layout = 420;
+    m_source.fullRange = fullRange;
+    m_source.planes[0] = m_i420.data();
+    m_source.planes[1] = m_i420.data() + lumaSize;
+    m_source.planes[2] = m_i420.data() + lumaSize + chromaSize;
+    m_source.pitches[0] = width;
+    m_source.pitches[1] = m_source.pitches[2] = chromaWidth;
+    m_textureOrientation = -1;
+    return refresh(orientationFor(m_rotation, m_flip)) ? 1 : -1;
 }
 
 // Paints white everything the picture will not cover, instead of clearing the
@@ -447,16 +578,23 @@ void CSDLShow::draw(const QRect &rect, int rotation, int flip)
         SDL_RenderPresent(m_renderer.get());
         return;
     }
-    fillAround(coveredArea(rect, rotation));
-    const SDL_Rect destination{rect.x(), rect.y(), rect.width(), rect.height()};
-    const SDL_Point centre{rect.width() / 2, rect.height() / 2};
     m_rotation = rotation;
     m_flip = flip;
+    const QRect covered = coveredArea(rect, rotation);
+    fillAround(covered);
+    const bool onCpu = orientsOnCpu(rotation, flip);
+    const int orientation = orientationFor(rotation, flip);
+    refresh(orientation); // on failure the picture already there is drawn
     int result = 0;
-    if (rotation % 360 == 0 && flip == 0) {
-        // Same picture as the general path, without the rotating copy.
-        result = SDL_RenderCopy(m_renderer.get(), m_texture.get(), nullptr, &destination);
+    if (m_textureOrientation != orientation) {
+        // nothing usable in the texture
+    } else if (onCpu || (rotation % 360 == 0 && flip == 0)) {
+        const QRect target = onCpu ? covered : rect;
+        const SDL_Rect destination{target.x(), target.y(), target.width(), target.height()};
+        result = SDL_RenderCopy(m_renderer.get(), textureFor(orientation), nullptr, &destination);
     } else {
+        const SDL_Rect destination{rect.x(), rect.y(), rect.width(), rect.height()};
+        const SDL_Point centre{rect.width() / 2, rect.height() / 2};
         result = SDL_RenderCopyEx(m_renderer.get(), m_texture.get(), nullptr, &destination, double(rotation), &centre,
                                   SDL_RendererFlip(flip));
     }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QRect>
 #include <memory>
+#include <vector>
 
 struct AVCodecContext;
 struct AVFrame;
@@ -20,6 +21,12 @@ struct SDL_Window;
 // range, USB I420 is video range). SDL's own YUV textures would need the
 // process-wide SDL_SetYUVConversionMode, which two surfaces on two threads
 // cannot share, and on a software rasteriser they cost two more copies.
+//
+// SDL's software renderer turns and mirrors by allocating and transforming
+// whole frames on every draw; there quarter turns and flips are instead
+// applied to the YUV planes before conversion (libyuv), and the oriented
+// picture is copied straight into the window. The planes of the last frame
+// are kept so a draw with another orientation can convert them again.
 class CSDLShow : public QObject
 {
     Q_OBJECT
@@ -61,16 +68,40 @@ private:
 
     bool ensureTexture(int width, int height, unsigned pixelFormat);
     void resetDisplay(int width, int height, unsigned pixelFormat);
+    // The last uploaded picture, as planes still to be converted.
+    struct Source
+    {
+        const uchar *planes[3] = {nullptr, nullptr, nullptr};
+        int pitches[3] = {0, 0, 0};
+        int width = 0;
+        int height = 0;
+        int layout = 0; // 420, 422 or 444; 0 when only the scaler can convert it
+        bool fullRange = false;
+    };
+
     bool prepareScaler(int width, int height, int sourceFormat, bool fullRange);
-    bool convertDecoded(uchar *pixels, int pitch);
+    bool orientsOnCpu(int rotation, int flip) const;
+    int orientationFor(int rotation, int flip) const;
+    bool refresh(int orientation);
+    bool convertPlanar(const Source &source, int orientation, uchar *pixels, int pitch);
+    bool convertWithScaler(uchar *pixels, int pitch);
+    SDL_Texture *textureFor(int orientation);
     void fillAround(const QRect &picture);
 
     std::unique_ptr<AVCodecContext, CodecDeleter> m_decoder;
     bool m_decoderOpened = false;
     std::unique_ptr<SwsContext, SwsDeleter> m_scaler;
     int m_scalerSourceFormat = -1;
-    std::unique_ptr<AVFrame, FrameDeleter> m_decoded;
+    std::unique_ptr<AVFrame, FrameDeleter> m_decoded;  // the picture on show
+    std::unique_ptr<AVFrame, FrameDeleter> m_incoming; // a frame being decoded
+    std::vector<uchar> m_i420;                          // copy of the last USB frame
+    std::vector<uchar> m_turnedPlanes;
+    Source m_source;
+    // Orientation of the picture in the texture (see orientationFor), -1 stale.
+    int m_textureOrientation = -1;
+    bool m_softwareRenderer = false;
     std::unique_ptr<SDL_Texture, TextureDeleter> m_texture;
+    std::unique_ptr<SDL_Texture, TextureDeleter> m_turnedTexture; // for quarter and three-quarter turns
     std::unique_ptr<SDL_Renderer, RendererDeleter> m_renderer;
     SDL_Window *m_window = nullptr;
     QRect m_textureRect;

@@ -225,6 +225,66 @@ TEST(DisplaySurface, ColoursOnScreenMatchTheReferenceDecode)
     }
 }
 
+// What SDL's turned and mirrored copy shows: the picture flipped in place,
+// then turned clockwise about the rectangle's centre, on white.
+QImage turnedReference(const QImage &picture, const QSize &window, const QRect &rect, int rotation, int flip)
+{
+    QImage expected(window, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.translate(rect.x() + rect.width() / 2, rect.y() + rect.height() / 2);
+    painter.rotate(rotation);
+    painter.scale(flip & 1 ? -1 : 1, flip & 2 ? -1 : 1);
+    painter.drawImage(QPoint(-rect.width() / 2, -rect.height() / 2), picture);
+    return expected;
+}
+
+// Every quarter turn with every flip code, for each road a picture takes
+// (4:2:0 and 4:2:2 JPEG, USB I420), held against the same picture turned by Qt.
+TEST(DisplaySurface, EveryQuarterTurnAndFlipMatchesTheTurnedPicture)
+{
+    const QSize windowSize(640, 480);
+    DisplayWindow window(windowSize.width(), windowSize.height());
+    CSDLShow show;
+    ASSERT_TRUE(show.attach(window.handle()));
+    const QImage chart = colourChart(320, 240);
+    const QRect rect(150, 110, 320, 240);
+    const QByteArray jpeg420 = encodeTurbo(chart, TJSAMP_420);
+    const QByteArray jpeg422 = encodeTurbo(chart, TJSAMP_422);
+    const std::vector<uchar> planes = i420Of(chart, false);
+    struct Road
+    {
+        const char *name;
+        std::function<int()> upload;
+        QImage picture;
+    };
+    const Road roads[] = {
+        {"JPEG 4:2:0", [&] { return decode(show, jpeg420); }, decodeTurbo(jpeg420)},
+        {"JPEG 4:2:2", [&] { return decode(show, jpeg422); }, decodeTurbo(jpeg422)},
+        {"I420", [&] { return show.uploadI420(planes.data(), 320, 240); }, chart},
+    };
+    for (const Road &road : roads) {
+        for (int rotation : {0, 90, 180, 270, -90}) {
+            for (int flip = 0; flip < 4; ++flip) {
+                ASSERT_EQ(road.upload(), 1) << road.name;
+                show.draw(rect, rotation, flip);
+                const QImage expected = turnedReference(road.picture, windowSize, rect, rotation, flip);
+                ColourError error;
+                waitUntil([&] { error = compare(window.grab(), expected); return error.mean < 2.0; }, 3000);
+                EXPECT_LT(error.mean, 2.0) << road.name << " rotation " << rotation << " flip " << flip;
+            }
+        }
+    }
+    // A second draw of the same frame with a new orientation turns the kept picture.
+    ASSERT_EQ(decode(show, jpeg420), 1);
+    show.draw(rect, 0, 0);
+    show.draw(rect, 90, 1);
+    const QImage expected = turnedReference(decodeTurbo(jpeg420), windowSize, rect, 90, 1);
+    ColourError error;
+    waitUntil([&] { error = compare(window.grab(), expected); return error.mean < 2.0; }, 3000);
+    EXPECT_LT(error.mean, 2.0) << "redrawn turned without a new frame";
+}
+
 // Only the picture's own area may keep anything but white, for every quarter
 // turn, odd sizes included, after a larger picture was drawn before.
 TEST(DisplaySurface, EverythingOutsideTheTurnedPictureIsWhite)
