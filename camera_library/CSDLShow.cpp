@@ -1,9 +1,11 @@
 #include "CSDLShow.h"
+#include "platform/NativeWindowSize.h"
 
 #include <QDebug>
 #include <QVector>
 #include <atomic>
 #include <cstring>
+#include <mutex>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -16,6 +18,14 @@ extern "C" {
 
 namespace {
 std::atomic<int> g_liveSurfaces{0};
+
+// SDL keeps its windows in one unguarded list; windows are made and dropped on
+// the owning thread and, when a caller's window changed size, on the thread
+// that draws.
+std::mutex g_windowListLock;
+
+// How often the caller's window is asked for its size.
+constexpr Uint32 kSizeCheckMs = 100;
 
 // Whether the default OpenGL renderer runs on a software rasteriser (Mesa's
 // llvmpipe under Xvfb or on a machine without a GPU driver): -1 not known yet.
@@ -200,6 +210,9 @@ int CSDLShow::liveSurfaces()
 CSDLShow::CSDLShow()
 {
     if (g_liveSurfaces.load() == 0) {
+        // SDL would turn SIGINT and SIGTERM into quit events that nobody
+        // reads, and the program could no longer be ended by them.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != -1) {
             SDL_SetHint("SDL_RENDER_DIRECT3D_THREADSAFE", "true");
             if (!SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "1"))
@@ -220,6 +233,7 @@ CSDLShow::~CSDLShow()
     m_texture.reset();
     m_renderer.reset();
     if (m_window) {
+        std::lock_guard<std::mutex> lock(g_windowListLock);
         SDL_DestroyWindow(m_window);
         m_window = nullptr;
     }
@@ -230,6 +244,7 @@ CSDLShow::~CSDLShow()
 
 bool CSDLShow::attach(void *nativeHandle)
 {
+    std::lock_guard<std::mutex> lock(g_windowListLock);
     if (m_nativeHandle && m_nativeHandle != nativeHandle && m_window) {
         releaseRenderer();
         SDL_DestroyWindow(m_window);
@@ -568,8 +583,35 @@ void CSDLShow::fillAround(const QRect &picture)
         SDL_RenderFillRects(m_renderer.get(), rects.constData(), rects.size());
 }
 
+// The window's size is what SDL read when it was attached (a hidden widget's
+// window may still be 100 x 30 then) until SDL hears otherwise, which on X11
+// it never does for a window it did not make. So the window is asked now and
+// then, and taken up afresh when its size changed; the kept picture is
+// converted again by the draw that follows.
+void CSDLShow::followWindowSize()
+{
+    if (!m_window || !m_nativeHandle || SDL_GetTicks() - m_sizeCheckedAt < kSizeCheckMs)
+        return;
+    m_sizeCheckedAt = SDL_GetTicks();
+    const QSize actual = ostrel::nativeWindowSize(m_window);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(m_window, &width, &height);
+    if (!actual.isValid() || actual == QSize(width, height))
+        return;
+    qDebug() << "window resized" << width << height << "->" << actual;
+    releaseRenderer();
+    {
+        std::lock_guard<std::mutex> lock(g_windowListLock);
+        SDL_DestroyWindow(m_window);
+        m_window = SDL_CreateWindowFrom(m_nativeHandle);
+    }
+    if (m_window && m_frameWidth > 0 && m_frameHeight > 0)
+        ensureTexture(m_frameWidth, m_frameHeight, kTextureFormat);
+}
+
 void CSDLShow::draw(const QRect &rect, int rotation, int flip)
 {
+    followWindowSize();
     if (!m_renderer)
         return;
     SDL_SetRenderDrawColor(m_renderer.get(), 255, 255, 255, 255);

@@ -87,6 +87,7 @@ private:
     bool convertWithScaler(uchar *pixels, int pitch);
     SDL_Texture *textureFor(int orientation);
     void fillAround(const QRect &picture);
+    void followWindowSize();
 
     std::unique_ptr<AVCodecContext, CodecDeleter> m_decoder;
     bool m_decoderOpened = false;
@@ -111,4 +112,5 @@ private:
     int m_flip = 0;
     int m_resetCount = 0;
     void *m_nativeHandle = nullptr;
+    unsigned m_sizeCheckedAt = 0; // SDL ticks of the last look at the window's size
 };
