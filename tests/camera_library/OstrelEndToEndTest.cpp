@@ -312,3 +312,75 @@ TEST(OstrelEndToEnd, InitAndLifecycleEdges)
 }
 
 } // namespace
+
+namespace {
+
+// A pane's display surface as the program makes it: a native child window
+// asked for while the widget is still hidden (so the window system still has
+// it at Qt's 100 x 30 default), shown and laid out only afterwards.
+class LateShownSurface : public QWidget
+{
+public:
+    explicit LateShownSurface(QWidget *parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_NativeWindow);
+        setAttribute(Qt::WA_DontCreateNativeAncestors);
+        setAttribute(Qt::WA_PaintOnScreen);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        hide();
+    }
+    QPaintEngine *paintEngine() const override { return nullptr; }
+    QImage grab() const
+    {
+        return QGuiApplication::primaryScreen()->grabWindow(winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+// The program's call sequence: init on the hidden surface, show, start,
+// autofocus on, then on the first size the resolution list and a show
+// rectangle over the whole surface; later the surface grows (a maximised
+// window or an enlarged cell) and the picture must fill it again.
+TEST(OstrelEndToEnd, PictureFollowsTheWindowShownAndResizedAfterInit)
+{
+    CamSimProcess sim(simArgs());
+    QWidget pane;
+    pane.resize(kW * 2, kH * 2);
+    pane.show();
+    waitUntil([&] { return pane.isVisible(); }, 2000);
+    LateShownSurface window(&pane);
+    const WId handle = window.winId();
+    ASSERT_FALSE(window.isVisible());
+    Ostrel ostrel;
+    QByteArray id("127.0.0.1");
+    ASSERT_TRUE(ostrel.init(reinterpret_cast<void *>(handle), 2, id.data()));
+    int listed = 0;
+    QObject::connect(&ostrel, &Ostrel::sig_update_resoltion, [&](int, int) {
+        listed = ostrel.get_resoltion_list(true).size();
+        ostrel.set_show_rect(0, 0, window.width(), window.height());
+    });
+    window.setGeometry(0, 0, kW, kH);
+    window.show();
+    ostrel.start();
+    ostrel.set_auto_focus(true);
+
+    const auto fills = [&](int *counter) {
+        *counter = TestPicture::decodeCounter(window.grab(), window.rect());
+        return *counter >= 0;
+    };
+    int first = -1;
+    EXPECT_TRUE(waitUntil([&] { return fills(&first); }, 10000)) << "the picture never filled the window";
+    int later = -1;
+    EXPECT_TRUE(waitUntil([&] { return fills(&later) && later > first; }, 5000)) << "the picture does not move";
+    EXPECT_EQ(listed, 3);
+
+    window.resize(kW * 3 / 2, kH * 3 / 2);
+    spin(100);
+    ostrel.set_show_rect(0, 0, window.width(), window.height());
+    int grown = -1;
+    EXPECT_TRUE(waitUntil([&] { return fills(&grown) && grown > later; }, 5000))
+        << "the picture did not follow the window to " << window.width() << "x" << window.height();
+    ostrel.stop();
+}
+
+} // namespace
