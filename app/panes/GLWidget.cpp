@@ -587,6 +587,9 @@ void GLWidget::store_camera_resoltion(const QString &key, const QString &resolut
 
 void *GLWidget::surface_handle()
 {
+    // Shown first: the native window of a hidden widget keeps the size it was
+    // made with, and the library would start drawing for that size.
+    mwifi_widget->show();
     // Creating the surface's native window puts it on top of its siblings;
     // the panel and the label must stay above it.
     const WId id = mwifi_widget->winId();
