@@ -314,11 +314,13 @@ void GLWidget::apply_action(int n)
         qDebug() << "左转";
         mimage->set_show_rotation_degree(m_rotation);
         update();
+        refit();
         break;
     case 4:
         m_rotation += 90;
         mimage->set_show_rotation_degree(m_rotation);
         update();
+        refit();
         break;
     case 5:
         mimage->lock_image(true);
@@ -502,20 +504,32 @@ void GLWidget::paintEvent(QPaintEvent *)
     mb_widget->move((width() - mb_widget->width()) / 2, height() - mb_widget->height() - 30);
     m_label->move(0, 0);
     if (m_camera_running) {
-        if (m_display_mode == 2 && m_image_w > 0 && m_image_h > 0) {
-            const FitResult fit =
-                ViewGeometry::fit(width(), height(), m_image_w, m_image_h, m_rotation, device_pixel_ratio());
-            if (!(fit.rect == m_show)) {
-                qDebug() << "paint" << "合适大小:" << m_image_w << m_image_h << "窗口大小:" << width() << height();
-                m_show = fit.rect;
-                push_show_rect();
-                if (m_active)
-                    emit send_imgratio(double(m_show.w) / m_image_w, 0);
-            }
-        }
+        refit();
         return;
     }
     paint_local(p);
+}
+
+// While a camera runs its opaque surface covers the whole pane, so Qt hardly
+// ever paints the pane: turns and resizes refit the picture here as well.
+void GLWidget::refit()
+{
+    if (!m_camera_running || m_display_mode != 2 || m_image_w <= 0 || m_image_h <= 0)
+        return;
+    const FitResult fit = ViewGeometry::fit(width(), height(), m_image_w, m_image_h, m_rotation, device_pixel_ratio());
+    if (fit.rect == m_show)
+        return;
+    qDebug() << "paint" << "合适大小:" << m_image_w << m_image_h << "窗口大小:" << width() << height();
+    m_show = fit.rect;
+    push_show_rect();
+    if (m_active)
+        emit send_imgratio(double(m_show.w) / m_image_w, 0);
+}
+
+void GLWidget::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    refit();
 }
 
 void GLWidget::paint_local(QPainter &p)

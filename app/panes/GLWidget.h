@@ -123,6 +123,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void build_children();
@@ -130,6 +131,7 @@ private:
     void apply_texts();
     void apply_action(int n);
     void apply_fit(bool report);
+    void refit();
     void push_show_rect();
     void common_start(const char *log_line);
     void init_usb(const CameraDevice &d);

@@ -1,20 +1,27 @@
-// End to end: PellixZadiruze shows camsim's live picture in pane 0 and gets
-// it back after the camera went away. Needs the camera address on loopback
+// End to end: the real PellixZadiruze against camsim at the camera's address,
+// driven like a teacher would (clicks through xdotool) and checked against
+// what the screen shows. One program start serves all checks, which run in
+// order and each report on their own. Needs the camera address on loopback
 // (scripts/camera-netns) and an X display.
 #include "TestPicture.h"
 #include "panes/ViewGeometry.h"
 
+#include <QDateTime>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QPixmap>
 #include <QNetworkInterface>
+#include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTransform>
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 // After gtest: Xlib's macros (None, Bool, ...) clash with its templates.
 #include <X11/Xlib.h>
@@ -23,6 +30,14 @@
 namespace {
 
 const char kCameraAddress[] = "192.168.10.123";
+constexpr int kCamW = 1280;
+constexpr int kCamH = 720;
+
+// Toolbar buttons left to right, as each mode shows them.
+enum SingleViewButton { kDevice, kActual, kFit, kLeft, kRight, kMirror, kFreeze, kFocus, kPhoto, kRecord, kContent, kCompare, kSingleViewButtons };
+enum CompareButton { kCmpActual, kCmpFit, kCmpLeft, kCmpRight, kCmpMirror, kCmpFocus, kCmpPhoto, kCmpRecord, kCmpContent, kCmpLayout, kCmpPresent, kCompareButtons };
+constexpr int kLayoutChoices = 5; // one, two, four, six, eight panes
+constexpr int kFourPanes = 2;
 
 bool camera_address_on_loopback()
 {
@@ -49,43 +64,148 @@ bool wait_until(const std::function<bool()> &done, int ms)
     return done();
 }
 
-// The largest mapped window of the program: the single-view camera surface.
-QRect largest_child_of(Display *dpy, Window w, int depth = 0)
+void pause_ms(int ms)
 {
-    QRect best;
-    Window root, parent, *children = nullptr;
+    wait_until([] { return false; }, ms);
+}
+
+struct XWin
+{
+    Window id = 0;
+    QRect rect; // root coordinates
+};
+
+// Viewable windows directly below `parent`, in root coordinates.
+QVector<XWin> viewable_children(Display *dpy, Window parent)
+{
+    QVector<XWin> out;
+    Window root, up, *children = nullptr;
     unsigned int n = 0;
-    if (!XQueryTree(dpy, w, &root, &parent, &children, &n))
-        return best;
+    if (!XQueryTree(dpy, parent, &root, &up, &children, &n))
+        return out;
     for (unsigned int i = 0; i < n; ++i) {
         XWindowAttributes a;
         if (!XGetWindowAttributes(dpy, children[i], &a) || a.map_state != IsViewable)
             continue;
-        if (depth >= 1) {
-            int x = 0, y = 0;
-            Window dummy;
-            XTranslateCoordinates(dpy, children[i], DefaultRootWindow(dpy), 0, 0, &x, &y, &dummy);
-            const QRect r(x, y, a.width, a.height);
-            if (r.width() * r.height() > best.width() * best.height())
-                best = r;
-        }
-        const QRect inner = largest_child_of(dpy, children[i], depth + 1);
-        if (inner.width() * inner.height() > best.width() * best.height() && depth < 1)
-            best = inner;
+        int x = 0, y = 0;
+        Window dummy;
+        XTranslateCoordinates(dpy, children[i], DefaultRootWindow(dpy), 0, 0, &x, &y, &dummy);
+        out.append({children[i], QRect(x, y, a.width, a.height)});
     }
     if (children)
         XFree(children);
+    return out;
+}
+
+int area(const QRect &r)
+{
+    return r.width() * r.height();
+}
+
+QImage screen_shot()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Test picture counter in a window showing the camera fitted, turned by
+// `rotation` (0 or -90) and maybe mirrored; -1 when no test picture is there.
+int counter_in(const QImage &shot, const QRect &surface, int rotation = 0, bool mirrored = false)
+{
+    QImage view = shot.copy(surface);
+    if (rotation != 0)
+        view = view.transformed(QTransform().rotate(-rotation));
+    const ShowRect r = ViewGeometry::fit(view.width(), view.height(), kCamW, kCamH, 0, 1.0).rect;
+    return TestPicture::decodeCounter(view, QRect(r.x, r.y, r.w, r.h), mirrored);
+}
+
+bool is_ink(QRgb c, QRgb background)
+{
+    return qAbs(qRed(c) - qRed(background)) + qAbs(qGreen(c) - qGreen(background)) +
+               qAbs(qBlue(c) - qBlue(background)) > 90;
+}
+
+// Centres (root x) of the longest run of evenly spaced groups of ink in
+// `band`: a row of equal buttons, whatever their images and captions.
+QVector<int> button_row(const QImage &shot, const QRect &band)
+{
+    QHash<QRgb, int> colours;
+    for (int y = band.top(); y <= band.bottom(); y += 3)
+        for (int x = band.left(); x <= band.right(); x += 3)
+            ++colours[shot.pixel(x, y)];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+        if (it.value() > most)
+            most = it.value(), background = it.key();
+
+    QVector<QPair<int, int>> groups;
+    int start = -1, last = -100;
+    for (int x = band.left(); x <= band.right(); ++x) {
+        bool ink = false;
+        for (int y = band.top(); y <= band.bottom() && !ink; ++y)
+            ink = is_ink(shot.pixel(x, y), background);
+        if (!ink)
+            continue;
+        if (x - last > 12) {
+            if (start >= 0)
+                groups.append({start, last});
+            start = x;
+        }
+        last = x;
+    }
+    if (start >= 0)
+        groups.append({start, last});
+    QVector<int> centres;
+    for (const auto &g : groups)
+        centres.append((g.first + g.second) / 2);
+
+    QVector<int> best;
+    for (int i = 0; i < centres.size(); ++i) {
+        for (int j = i + 1; j < centres.size(); ++j) {
+            const int step = centres[j] - centres[i];
+            if (step < 30)
+                continue;
+            QVector<int> run{centres[i], centres[j]};
+            for (int k = j + 1; k < centres.size(); ++k)
+                if (qAbs(centres[k] - run.last() - step) <= 5)
+                    run.append(centres[k]);
+            if (run.size() > best.size())
+                best = run;
+        }
+    }
     return best;
 }
 
-class ProgramWithCamera : public ::testing::Test
+void click(const QPoint &p)
 {
-protected:
-    void SetUp() override
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                                  QString::number(p.x()), QString::number(p.y()),
+                                                  QStringLiteral("click"), QStringLiteral("1")});
+    // Moves the pointer off the button again so no hover look stays behind.
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
+}
+
+void press_return_in(Window w)
+{
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                                  QString::number(w), QStringLiteral("key"), QStringLiteral("Return")});
+}
+
+QStringList picture_files(const QString &root)
+{
+    QStringList files;
+    QDirIterator it(root, {"*.jpg", "*.jpeg", "*.png", "*.bmp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+// The program and the simulated camera, shared by every check in order.
+class Session
+{
+public:
+    Session()
     {
-        if (!camera_address_on_loopback())
-            GTEST_FAIL() << "not inside the camera namespace (run through scripts/camera-netns --xvfb)";
-        ASSERT_TRUE(home.isValid());
         start_camsim();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
@@ -93,15 +213,18 @@ protected:
         env.insert("XDG_CONFIG_HOME", home.path() + "/config");
         env.insert("QT_QPA_PLATFORM", "xcb");
         app.setProcessEnvironment(env);
-        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The program logs every step; PZ_TEST_VERBOSE shows it.
         app.setStandardOutputFile(QProcess::nullDevice());
+        if (qEnvironmentVariableIsEmpty("PZ_TEST_VERBOSE"))
+            app.setStandardErrorFile(QProcess::nullDevice());
+        else
+            app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         app.start(QStringLiteral(APP_PATH), QStringList());
-        ASSERT_TRUE(app.waitForStarted(5000));
+        app.waitForStarted(5000);
         dpy = XOpenDisplay(nullptr);
-        ASSERT_NE(dpy, nullptr);
     }
 
-    void TearDown() override
+    ~Session()
     {
         if (dpy)
             XCloseDisplay(dpy);
@@ -113,55 +236,260 @@ protected:
         }
     }
 
-    void start_camsim()
+    bool start_camsim()
     {
         sim.setProcessChannelMode(QProcess::MergedChannels);
-        sim.start(CAMSIM_PATH, {"--address", kCameraAddress, "--size", "1280x720", "--fps", "15"});
-        ASSERT_TRUE(sim.waitForStarted(5000));
-        ASSERT_TRUE(wait_until([&] { return sim.readAll().contains("listening"); }, 5000));
+        sim.start(CAMSIM_PATH, {"--address", kCameraAddress, "--size", QStringLiteral("%1x%2").arg(kCamW).arg(kCamH),
+                                "--fps", "15"});
+        return sim.waitForStarted(5000) && wait_until([&] { return sim.readAll().contains("listening"); }, 5000);
     }
 
-    // Frame counter of the picture shown in pane 0, or -1.
-    int shown_counter()
+    XWin main_window() const
     {
-        const QRect surface = largest_child_of(dpy, DefaultRootWindow(dpy));
-        if (surface.width() < 100 || surface.height() < 100)
+        XWin best;
+        for (const XWin &w : viewable_children(dpy, DefaultRootWindow(dpy)))
+            if (area(w.rect) > area(best.rect))
+                best = w;
+        return best;
+    }
+
+    // Top-level windows other than the main window (dialogs, message boxes).
+    QVector<XWin> dialogs() const
+    {
+        const Window main = main_window().id;
+        QVector<XWin> out;
+        for (const XWin &w : viewable_children(dpy, DefaultRootWindow(dpy)))
+            if (w.id != main && w.rect.width() > 50 && w.rect.height() > 50)
+                out.append(w);
+        return out;
+    }
+
+    // The camera surfaces shown, largest first.
+    QVector<QRect> surfaces() const
+    {
+        QVector<QRect> out;
+        for (const XWin &w : viewable_children(dpy, main_window().id))
+            if (w.rect.width() >= 200 && w.rect.height() >= 150)
+                out.append(w.rect);
+        std::sort(out.begin(), out.end(), [](const QRect &a, const QRect &b) { return area(a) > area(b); });
+        return out;
+    }
+
+    // The mode-button panels of multi-view panes that are shown.
+    QVector<QRect> pane_panels() const
+    {
+        QVector<QRect> out;
+        for (const XWin &w : viewable_children(dpy, main_window().id))
+            if (w.rect.width() >= 200 && w.rect.width() <= 400 && w.rect.height() >= 60 && w.rect.height() <= 100)
+                out.append(w.rect);
+        std::sort(out.begin(), out.end(),
+                  [](const QRect &a, const QRect &b) { return qMakePair(a.y(), a.x()) < qMakePair(b.y(), b.x()); });
+        return out;
+    }
+
+    int pane0_counter(int rotation = 0, bool mirrored = false) const
+    {
+        const QVector<QRect> s = surfaces();
+        if (s.isEmpty() || area(s.first()) < 200 * 150)
             return -1;
-        const QImage shot = QGuiApplication::primaryScreen()
-                                ->grabWindow(0, surface.x(), surface.y(), surface.width(), surface.height())
-                                .toImage();
-        const ShowRect r = ViewGeometry::fit(surface.width(), surface.height(), 1280, 720, 0, 1.0).rect;
-        return TestPicture::decodeCounter(shot, QRect(r.x, r.y, r.w, r.h));
+        return counter_in(screen_shot(), s.first(), rotation, mirrored);
+    }
+
+    // The band under the picture area holding the toolbar.
+    void remember_toolbar()
+    {
+        const QRect main = main_window().rect;
+        const QVector<QRect> s = surfaces();
+        if (!s.isEmpty())
+            toolbar = QRect(main.left() + 2, s.first().bottom() + 4, main.width() - 4,
+                            main.bottom() - s.first().bottom() - 8);
+    }
+
+    bool click_toolbar(int index, int count)
+    {
+        const QVector<int> row = button_row(screen_shot(), toolbar);
+        if (row.size() != count) {
+            ADD_FAILURE() << "found " << row.size() << " toolbar buttons, expected " << count;
+            return false;
+        }
+        click(QPoint(row[index], toolbar.center().y()));
+        return true;
+    }
+
+    Window wait_for_dialog(int ms) const
+    {
+        Window found = 0;
+        wait_until([&] {
+            const QVector<XWin> d = dialogs();
+            found = d.isEmpty() ? 0 : d.first().id;
+            return found != 0;
+        }, ms);
+        return found;
+    }
+
+    bool wait_for_no_dialog(int ms) const
+    {
+        return wait_until([&] { return dialogs().isEmpty(); }, ms);
     }
 
     QTemporaryDir home;
     QProcess sim;
     QProcess app;
     Display *dpy = nullptr;
+    QRect toolbar;
+};
+
+std::unique_ptr<Session> g_session;
+
+class ProgramWithCamera : public ::testing::Test
+{
+protected:
+    // Nothing is started outside the camera namespace: the program would
+    // reach for the real camera address.
+    static void SetUpTestSuite()
+    {
+        if (camera_address_on_loopback())
+            g_session = std::make_unique<Session>();
+    }
+    static void TearDownTestSuite() { g_session.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(g_session) << "not inside the camera namespace (run through scripts/camera-netns --xvfb)";
+        ASSERT_NE(g_session->dpy, nullptr);
+        ASSERT_EQ(g_session->app.state(), QProcess::Running) << "the program is not running";
+        s = g_session.get();
+    }
+
+    // The picture in pane 0 moves on.
+    void expect_live_pane0(const char *what)
+    {
+        int a = -1, b = -1;
+        EXPECT_TRUE(wait_until([&] { b = s->pane0_counter(); if (a >= 0 && b > a) return true; a = b; return false; },
+                               10000))
+            << what << ": no moving picture in pane 0 (" << a << ", " << b << ")";
+    }
+
+    Session *s = nullptr;
 };
 
 TEST_F(ProgramWithCamera, ShowsTheLivePictureInTheSingleView)
 {
     int first = -1;
-    ASSERT_TRUE(wait_until([&] { first = shown_counter(); return first >= 0; }, 20000))
+    ASSERT_TRUE(wait_until([&] { first = s->pane0_counter(); return first >= 0; }, 20000))
         << "the camera's test picture never appeared in pane 0";
-    int later = -1;
-    EXPECT_TRUE(wait_until([&] { later = shown_counter(); return later > first; }, 5000))
-        << "the picture does not move: " << first << " then " << later;
+    s->remember_toolbar();
+    expect_live_pane0("after start");
+}
+
+TEST_F(ProgramWithCamera, TurnAndMirrorChangeThePicture)
+{
+    ASSERT_TRUE(s->click_toolbar(kLeft, kSingleViewButtons));
+    EXPECT_TRUE(wait_until([&] { return s->pane0_counter(-90) >= 0 && s->pane0_counter() < 0; }, 5000))
+        << "turn left did not turn the picture";
+    ASSERT_TRUE(s->click_toolbar(kRight, kSingleViewButtons));
+    EXPECT_TRUE(wait_until([&] { return s->pane0_counter() >= 0; }, 5000)) << "turn right did not turn it back";
+
+    ASSERT_TRUE(s->click_toolbar(kMirror, kSingleViewButtons));
+    EXPECT_TRUE(wait_until([&] { return s->pane0_counter(0, true) >= 0 && s->pane0_counter() < 0; }, 5000))
+        << "mirror did not mirror the picture";
+    ASSERT_TRUE(s->click_toolbar(kMirror, kSingleViewButtons));
+    EXPECT_TRUE(wait_until([&] { return s->pane0_counter() >= 0; }, 5000)) << "mirror again did not restore it";
+}
+
+TEST_F(ProgramWithCamera, FreezeKeepsThePictureStill)
+{
+    ASSERT_TRUE(s->click_toolbar(kFreeze, kSingleViewButtons));
+    pause_ms(800);
+    const int frozen = s->pane0_counter();
+    pause_ms(1500);
+    const int still = s->pane0_counter();
+    EXPECT_GE(frozen, 0);
+    EXPECT_EQ(still, frozen) << "the picture moved while frozen";
+    ASSERT_TRUE(s->click_toolbar(kFreeze, kSingleViewButtons));
+    EXPECT_TRUE(wait_until([&] { return s->pane0_counter() > still; }, 5000)) << "release did not resume the picture";
+}
+
+TEST_F(ProgramWithCamera, PhotographSavesTheCurrentFrame)
+{
+    const QStringList before = picture_files(s->home.path());
+    const int shown_before = s->pane0_counter();
+    ASSERT_GE(shown_before, 0);
+    ASSERT_TRUE(s->click_toolbar(kPhoto, kSingleViewButtons));
+    const Window box = s->wait_for_dialog(5000);
+    const int shown_after = s->pane0_counter();
+    EXPECT_NE(box, Window(0)) << "no result box";
+    QStringList added;
+    EXPECT_TRUE(wait_until([&] {
+        added = picture_files(s->home.path());
+        for (const QString &f : before)
+            added.removeAll(f);
+        return !added.isEmpty();
+    }, 5000)) << "no picture file written";
+    if (box)
+        press_return_in(box);
+    EXPECT_TRUE(s->wait_for_no_dialog(5000)) << "the result box did not close";
+    ASSERT_EQ(added.size(), 1) << added.join(", ").toStdString();
+    const QImage saved(added.first());
+    ASSERT_FALSE(saved.isNull()) << "unreadable " << added.first().toStdString();
+    EXPECT_EQ(saved.size(), QSize(kCamW, kCamH));
+    const int counter = TestPicture::decodeCounter(saved.convertToFormat(QImage::Format_RGB32), saved.rect());
+    EXPECT_GE(counter, shown_before) << "the snapshot is older than the picture shown before the click";
+    EXPECT_LE(counter, (shown_after >= 0 ? shown_after : shown_before + 30) + 2)
+        << "the snapshot is newer than the picture shown after the click";
+}
+
+TEST_F(ProgramWithCamera, CompareModeShowsTheCameraInFourPanes)
+{
+    ASSERT_TRUE(s->click_toolbar(kCompare, kSingleViewButtons));
+    ASSERT_TRUE(wait_until([&] { return s->pane_panels().size() == 2; }, 5000)) << "compare mode did not show two panes";
+    ASSERT_TRUE(s->click_toolbar(kCmpLayout, kCompareButtons));
+    const Window chooser = s->wait_for_dialog(5000);
+    ASSERT_NE(chooser, Window(0)) << "no layout chooser";
+    const QRect c = s->dialogs().first().rect;
+    const QRect choices(c.left() + 2, c.top() + c.height() / 4, c.width() - 4, c.height() * 2 / 3);
+    const QVector<int> row = button_row(screen_shot(), choices);
+    ASSERT_EQ(row.size(), kLayoutChoices);
+    click(QPoint(row[kFourPanes], choices.center().y()));
+    ASSERT_TRUE(s->wait_for_no_dialog(5000));
+    ASSERT_TRUE(wait_until([&] { return s->pane_panels().size() == 4; }, 5000)) << "no four panes";
+
+    // Each pane is started from its own device button, choosing the wireless camera.
+    for (int started = 0; started < 4; ++started) {
+        const QVector<QRect> panels = s->pane_panels();
+        ASSERT_EQ(panels.size(), 4 - started);
+        const QRect p = panels.first();
+        click(QPoint(p.left() + p.width() * 15 / 100, p.top() + p.height() * 45 / 100));
+        const Window dialog = s->wait_for_dialog(5000);
+        ASSERT_NE(dialog, Window(0)) << "no device chooser for pane " << started + 1;
+        press_return_in(dialog);
+        ASSERT_TRUE(s->wait_for_no_dialog(5000)) << "the device chooser did not close";
+        ASSERT_TRUE(wait_until([&] { return s->surfaces().size() == started + 1; }, 5000))
+            << "pane " << started + 1 << " did not start its camera";
+        ASSERT_TRUE(wait_until([&] { return s->pane_panels().size() == 3 - started; }, 5000));
+    }
+    QVector<int> counters;
+    EXPECT_TRUE(wait_until([&] {
+        const QImage shot = screen_shot();
+        counters.clear();
+        for (const QRect &r : s->surfaces())
+            counters.append(counter_in(shot, r));
+        return counters.size() == 4 && *std::min_element(counters.begin(), counters.end()) >= 0;
+    }, 10000)) << "not every pane shows the camera";
+
+    ASSERT_TRUE(s->click_toolbar(kCmpPresent, kCompareButtons));
+    expect_live_pane0("back in the single view");
 }
 
 TEST_F(ProgramWithCamera, PictureComesBackAfterTheCameraRestarts)
 {
-    ASSERT_TRUE(wait_until([&] { return shown_counter() >= 0; }, 20000));
-    sim.kill();
-    sim.waitForFinished(3000);
+    ASSERT_TRUE(wait_until([&] { return s->pane0_counter() >= 0; }, 10000));
+    s->sim.kill();
+    s->sim.waitForFinished(3000);
     QThread::sleep(3);
-    start_camsim();
+    ASSERT_TRUE(s->start_camsim());
     // The restarted camera counts from 0 again; any moving picture will do.
-    int a = -1, b = -1;
-    EXPECT_TRUE(wait_until([&] { b = shown_counter(); if (a >= 0 && b > a) return true; a = b; return false; },
-                           30000))
-        << "no live picture after the camera came back";
+    expect_live_pane0("after the camera came back");
 }
 
 } // namespace
