@@ -117,14 +117,18 @@ void GLWidget::build_children()
     mb_widget->setGeometry(220, 80, 250, 80);
     mb_widget->setStyleSheet(QStringLiteral("background-color:rgb(255,255,255);"));
 
+    // Named apart from the main window's toolbar buttons: the window connects
+    // its on_<name>_clicked slots by object name over all its children, and
+    // the first pane made would otherwise take its "photographbtn" and
+    // "selectcamerabtn".
     m_selectcamerabtn = new QPushButton(mb_widget);
-    m_selectcamerabtn->setObjectName(QStringLiteral("selectcamerabtn"));
+    m_selectcamerabtn->setObjectName(QStringLiteral("pane_selectcamerabtn"));
     m_photographbtn = new QPushButton(mb_widget);
-    m_photographbtn->setObjectName(QStringLiteral("photographbtn"));
+    m_photographbtn->setObjectName(QStringLiteral("pane_photographbtn"));
     m_scanmgrbtn = new QPushButton(mb_widget);
-    m_scanmgrbtn->setObjectName(QStringLiteral("scanmgrbtn"));
+    m_scanmgrbtn->setObjectName(QStringLiteral("pane_scanmgrbtn"));
     m_showvideobtn = new QPushButton(mb_widget);
-    m_showvideobtn->setObjectName(QStringLiteral("showvideobtn"));
+    m_showvideobtn->setObjectName(QStringLiteral("pane_showvideobtn"));
     auto *grid = new QGridLayout(mb_widget);
     grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(3);
