@@ -69,13 +69,17 @@ private:
     int m_pitch = 0;
 };
 
-using PlanarToArgb = int (*)(const uint8_t *, int, const uint8_t *, int, const uint8_t *, int, uint8_t *, int,
-                             const libyuv::YuvConstants *, int, int);
-using PlanarRotate = int (*)(const uint8_t *, int, const uint8_t *, int, const uint8_t *, int, uint8_t *, int,
-                             uint8_t *, int, uint8_t *, int, int, int, libyuv::RotationMode);
+// A picture as three planes in one of libyuv's planar layouts.
+struct Planes
+{
+    const uint8_t *data[3] = {nullptr, nullptr, nullptr};
+    int pitch[3] = {0, 0, 0};
+    int width = 0;
+    int height = 0;
+};
 
-// Planar layouts libyuv converts and turns; others (grey, 4:4:0, 4:1:1 and
-// the like) go through the scaler.
+// Planar layouts libyuv converts, scales and turns; others (grey, 4:4:0,
+// 4:1:1 and the like) go through the scaler.
 int layoutOf(int format)
 {
     switch (format) {
@@ -89,20 +93,83 @@ int layoutOf(int format)
     }
 }
 
-PlanarToArgb conversionFor(int layout)
-{
-    return layout == 420 ? libyuv::I420ToARGBMatrix
-                         : layout == 422 ? libyuv::I422ToARGBMatrix : libyuv::I444ToARGBMatrix;
-}
-
-PlanarRotate rotationFor(int layout)
-{
-    return layout == 420 ? libyuv::I420Rotate : layout == 422 ? libyuv::I422Rotate : libyuv::I444Rotate;
-}
-
 QSize chromaSize(int layout, int width, int height)
 {
     return QSize(layout == 444 ? width : (width + 1) / 2, layout == 420 ? (height + 1) / 2 : height);
+}
+
+// Tightly packed planes of that size in buffer, which grows only when needed.
+Planes packedPlanes(std::vector<uchar> &buffer, int layout, int width, int height)
+{
+    const QSize chroma = chromaSize(layout, width, height);
+    const size_t luma = size_t(width) * size_t(height);
+    const size_t chromaBytes = size_t(chroma.width()) * size_t(chroma.height());
+    if (buffer.size() < luma + 2 * chromaBytes)
+        buffer.resize(luma + 2 * chromaBytes);
+    Planes planes;
+    planes.data[0] = buffer.data();
+    planes.data[1] = buffer.data() + luma;
+    planes.data[2] = buffer.data() + luma + chromaBytes;
+    planes.pitch[0] = width;
+    planes.pitch[1] = planes.pitch[2] = chroma.width();
+    planes.width = width;
+    planes.height = height;
+    return planes;
+}
+
+uchar *writable(const uint8_t *plane)
+{
+    return const_cast<uchar *>(plane); // planes made by packedPlanes over our own buffer
+}
+
+// The same picture upside down, read from the last row up.
+Planes bottomUp(Planes planes, int layout)
+{
+    const int chromaRows = chromaSize(layout, planes.width, planes.height).height();
+    for (int i = 0; i < 3; ++i) {
+        planes.data[i] += ptrdiff_t((i == 0 ? planes.height : chromaRows) - 1) * planes.pitch[i];
+        planes.pitch[i] = -planes.pitch[i];
+    }
+    return planes;
+}
+
+// Box-filtered to a smaller size; width 0 on failure.
+Planes scaled(const Planes &from, int layout, const QSize &size, std::vector<uchar> &buffer)
+{
+    if (size == QSize(from.width, from.height))
+        return from;
+    Planes to = packedPlanes(buffer, layout, size.width(), size.height());
+    const auto scale = layout == 420 ? libyuv::I420Scale : layout == 422 ? libyuv::I422Scale : libyuv::I444Scale;
+    if (scale(from.data[0], from.pitch[0], from.data[1], from.pitch[1], from.data[2], from.pitch[2], from.width,
+              from.height, writable(to.data[0]), to.pitch[0], writable(to.data[1]), to.pitch[1], writable(to.data[2]),
+              to.pitch[2], to.width, to.height, libyuv::kFilterBox) != 0)
+        return Planes();
+    return to;
+}
+
+// Turned clockwise by quarters x 90 degrees; width 0 on failure.
+Planes turned(const Planes &from, int layout, int quarters, std::vector<uchar> &buffer)
+{
+    if (quarters == 0)
+        return from;
+    const bool sideways = quarters % 2 != 0;
+    Planes to = packedPlanes(buffer, layout, sideways ? from.height : from.width, sideways ? from.width : from.height);
+    const auto rotate = layout == 420 ? libyuv::I420Rotate : layout == 422 ? libyuv::I422Rotate : libyuv::I444Rotate;
+    if (rotate(from.data[0], from.pitch[0], from.data[1], from.pitch[1], from.data[2], from.pitch[2],
+               writable(to.data[0]), to.pitch[0], writable(to.data[1]), to.pitch[1], writable(to.data[2]), to.pitch[2],
+               from.width, from.height, libyuv::RotationMode(quarters * 90)) != 0)
+        return Planes();
+    return to;
+}
+
+// Into libyuv's ARGB byte order, which is the texture format's.
+bool toArgb(const Planes &from, int layout, bool fullRange, uchar *pixels, int pitch)
+{
+    const auto convert = layout == 420 ? libyuv::I420ToARGBMatrix
+                                       : layout == 422 ? libyuv::I422ToARGBMatrix : libyuv::I444ToARGBMatrix;
+    return convert(from.data[0], from.pitch[0], from.data[1], from.pitch[1], from.data[2], from.pitch[2], pixels, pitch,
+                   fullRange ? &libyuv::kYuvJPEGConstants : &libyuv::kYuvI601Constants, from.width,
+                   from.height) == 0;
 }
 
 AVPixelFormat plainFormat(AVPixelFormat format)
@@ -229,6 +296,7 @@ CSDLShow::CSDLShow()
 CSDLShow::~CSDLShow()
 {
     releaseDecoder();
+    m_scaledTexture.reset();
     m_turnedTexture.reset();
     m_texture.reset();
     m_renderer.reset();
@@ -295,6 +363,7 @@ void CSDLShow::releaseDecoder()
 
 void CSDLShow::releaseRenderer()
 {
+    m_scaledTexture.reset();
     m_turnedTexture.reset();
     m_texture.reset();
     m_renderer.reset();
@@ -343,6 +412,7 @@ void CSDLShow::resetDisplay(int width, int height, unsigned pixelFormat)
     m_scaler.reset();
     if (width == 0 || (width == m_textureRect.width() && height == m_textureRect.height()))
         return;
+    m_scaledTexture.reset();
     m_turnedTexture.reset();
     m_texture.reset();
     ensureTexture(width, height, pixelFormat);
@@ -384,73 +454,78 @@ int CSDLShow::orientationFor(int rotation, int flip) const
     return (quarters % 4) * 2 + (vertical ? 1 : 0);
 }
 
-SDL_Texture *CSDLShow::textureFor(int orientation)
+// Size of the converted picture: the frame's, turned; or, when the software
+// renderer would shrink it on screen anyway, the size shown, so that fewer
+// pixels are converted and copied (box filtered, sharper than SDL's linear
+// shrink).
+QSize CSDLShow::targetFor(int rotation, int flip, const QSize &shown) const
 {
-    if ((orientation / 2) % 2 == 0)
-        return m_texture.get();
-    if (!m_turnedTexture && m_texture) {
-        m_turnedTexture.reset(SDL_CreateTexture(m_renderer.get(), kTextureFormat, SDL_TEXTUREACCESS_STREAMING,
-                                                m_textureRect.height(), m_textureRect.width()));
-        if (m_turnedTexture)
-            SDL_SetTextureBlendMode(m_turnedTexture.get(), SDL_BLENDMODE_NONE);
-    }
-    return m_turnedTexture.get();
+    const bool sideways = (orientationFor(rotation, flip) / 2) % 2 != 0;
+    const QSize full = sideways ? m_textureRect.size().transposed() : m_textureRect.size();
+    if (!orientsOnCpu(rotation, flip) || shown.isEmpty() || shown.width() >= full.width()
+        || shown.height() >= full.height())
+        return full;
+    return shown;
 }
 
-// Converts the kept planes into the texture for that orientation, unless it
-// holds them already.
-bool CSDLShow::refresh(int orientation)
+SDL_Texture *CSDLShow::textureFor(int orientation, const QSize &size)
 {
-    if (m_textureOrientation == orientation)
+    if (size == m_textureRect.size() && (orientation / 2) % 2 == 0)
+        return m_texture.get();
+    std::unique_ptr<SDL_Texture, TextureDeleter> &texture =
+        size == m_textureRect.size().transposed() ? m_turnedTexture : m_scaledTexture;
+    int w = 0, h = 0;
+    if (texture && (SDL_QueryTexture(texture.get(), nullptr, nullptr, &w, &h) != 0 || QSize(w, h) != size))
+        texture.reset();
+    if (!texture && m_renderer) {
+        texture.reset(SDL_CreateTexture(m_renderer.get(), kTextureFormat, SDL_TEXTUREACCESS_STREAMING, size.width(),
+                                        size.height()));
+        if (texture)
+            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    }
+    return texture.get();
+}
+
+// Converts the kept planes into the texture for that orientation and size,
+// unless it holds them already.
+bool CSDLShow::refresh(int orientation, const QSize &size)
+{
+    if (m_textureOrientation == orientation && m_textureSize == size)
         return true;
-    if (m_source.width == 0)
+    if (m_source.width == 0 || size.isEmpty())
         return false;
-    SDL_Texture *texture = textureFor(orientation);
+    SDL_Texture *texture = textureFor(orientation, size);
     if (!texture)
         return false;
     const TextureLock lock(texture);
     if (!lock.pixels())
         return false;
-    const bool done = m_source.layout != 0 ? convertPlanar(m_source, orientation, lock.pixels(), lock.pitch())
+    const bool done = m_source.layout != 0 ? convertPlanar(orientation, size, lock.pixels(), lock.pitch())
                                            : convertWithScaler(lock.pixels(), lock.pitch());
     m_textureOrientation = done ? orientation : -1;
+    m_textureSize = size;
     return done;
 }
 
-// Writes the picture in libyuv's ARGB byte order, turned on the planes first
-// (a third of the bytes of the RGB picture).
-bool CSDLShow::convertPlanar(const Source &source, int orientation, uchar *pixels, int pitch)
+// Flipped, shrunk and turned on the YUV planes, each a fraction of the RGB
+// picture's bytes, then converted once.
+bool CSDLShow::convertPlanar(int orientation, const QSize &size, uchar *pixels, int pitch)
 {
-    const libyuv::YuvConstants *matrix = source.fullRange ? &libyuv::kYuvJPEGConstants : &libyuv::kYuvI601Constants;
-    const PlanarToArgb convert = conversionFor(source.layout);
-    const uchar *planes[3] = {source.planes[0], source.planes[1], source.planes[2]};
-    int pitches[3] = {source.pitches[0], source.pitches[1], source.pitches[2]};
-    if (orientation % 2 != 0) {
-        // Flipped by reading the rows bottom up.
-        const int chromaRows = chromaSize(source.layout, source.width, source.height).height();
-        for (int i = 0; i < 3; ++i) {
-            planes[i] += ptrdiff_t((i == 0 ? source.height : chromaRows) - 1) * pitches[i];
-            pitches[i] = -pitches[i];
-        }
+    const int layout = m_source.layout;
+    Planes planes;
+    for (int i = 0; i < 3; ++i) {
+        planes.data[i] = m_source.planes[i];
+        planes.pitch[i] = m_source.pitches[i];
     }
+    planes.width = m_source.width;
+    planes.height = m_source.height;
+    if (orientation % 2 != 0)
+        planes = bottomUp(planes, layout);
     const int quarters = orientation / 2;
-    if (quarters == 0) {
-        return convert(planes[0], pitches[0], planes[1], pitches[1], planes[2], pitches[2], pixels, pitch, matrix,
-                       source.width, source.height) == 0;
-    }
-    const bool sideways = quarters % 2 != 0;
-    const int w = sideways ? source.height : source.width;
-    const int h = sideways ? source.width : source.height;
-    const QSize chroma = chromaSize(source.layout, w, h);
-    m_turnedPlanes.resize(size_t(w) * size_t(h) + 2 * size_t(chroma.width()) * size_t(chroma.height()));
-    uchar *y = m_turnedPlanes.data();
-    uchar *u = y + size_t(w) * size_t(h);
-    uchar *v = u + size_t(chroma.width()) * size_t(chroma.height());
-    if (rotationFor(source.layout)(planes[0], pitches[0], planes[1], pitches[1], planes[2], pitches[2], y, w, u,
-                                   chroma.width(), v, chroma.width(), source.width, source.height,
-                                   libyuv::RotationMode(quarters * 90)) != 0)
-        return false;
-    return convert(y, w, u, chroma.width(), v, chroma.width(), pixels, pitch, matrix, w, h) == 0;
+    planes = scaled(planes, layout, quarters % 2 != 0 ? size.transposed() : size, m_scaledPlanes);
+    if (planes.width > 0)
+        planes = turned(planes, layout, quarters, m_turnedPlanes);
+    return planes.width > 0 && toArgb(planes, layout, m_source.fullRange, pixels, pitch);
 }
 
 bool CSDLShow::convertWithScaler(uchar *pixels, int pitch)
@@ -515,7 +590,7 @@ int CSDLShow::decodeJpeg(const uchar *bytes, int length)
         m_textureOrientation = -1;
         // Converted for the orientation of the last draw, which the next one
         // almost always repeats.
-        if (!refresh(orientationFor(m_rotation, m_flip)))
+        if (!refresh(orientationFor(m_rotation, m_flip), targetFor(m_rotation, m_flip, m_shownSize)))
             ret = -1;
     }
     av_frame_unref(m_incoming.get());
@@ -538,8 +613,8 @@ int CSDLShow::uploadI420(const uchar *buffer, int width, int height, bool fullRa
     // orientation can convert it again; the caller's buffer goes back to its pool.
     const size_t lumaSize = size_t(width) * size_t(height);
     const int chromaWidth = (width + 1) / 2;
-    const size_t chromaSize = size_t(chromaWidth) * size_t((height + 1) / 2);
-    m_i420.assign(buffer, buffer + lumaSize + 2 * chromaSize);
+    const size_t chromaBytes = size_t(chromaWidth) * size_t((height + 1) / 2);
+    m_i420.assign(buffer, buffer + lumaSize + 2 * chromaBytes);
     m_source = Source();
     m_source.width = width;
     m_source.height = height;
@@ -547,11 +622,11 @@ int CSDLShow::uploadI420(const uchar *buffer, int width, int height, bool fullRa
     m_source.fullRange = fullRange;
     m_source.planes[0] = m_i420.data();
     m_source.planes[1] = m_i420.data() + lumaSize;
-    m_source.planes[2] = m_i420.data() + lumaSize + chromaSize;
+    m_source.planes[2] = m_i420.data() + lumaSize + chromaBytes;
     m_source.pitches[0] = width;
     m_source.pitches[1] = m_source.pitches[2] = chromaWidth;
     m_textureOrientation = -1;
-    return refresh(orientationFor(m_rotation, m_flip)) ? 1 : -1;
+    return refresh(orientationFor(m_rotation, m_flip), targetFor(m_rotation, m_flip, m_shownSize)) ? 1 : -1;
 }
 
 // Paints white everything the picture will not cover, instead of clearing the
@@ -623,17 +698,18 @@ void CSDLShow::draw(const QRect &rect, int rotation, int flip)
     m_rotation = rotation;
     m_flip = flip;
     const QRect covered = coveredArea(rect, rotation);
+    m_shownSize = covered.size();
     fillAround(covered);
-    const bool onCpu = orientsOnCpu(rotation, flip);
     const int orientation = orientationFor(rotation, flip);
-    refresh(orientation); // on failure the picture already there is drawn
+    const QSize size = targetFor(rotation, flip, covered.size());
+    refresh(orientation, size); // on failure the picture already there is drawn
     int result = 0;
-    if (m_textureOrientation != orientation) {
+    if (m_textureOrientation != orientation || m_textureSize != size) {
         // nothing usable in the texture
-    } else if (onCpu || (rotation % 360 == 0 && flip == 0)) {
-        const QRect target = onCpu ? covered : rect;
+    } else if (orientsOnCpu(rotation, flip) || (rotation % 360 == 0 && flip == 0)) {
+        const QRect target = orientsOnCpu(rotation, flip) ? covered : rect;
         const SDL_Rect destination{target.x(), target.y(), target.width(), target.height()};
-        result = SDL_RenderCopy(m_renderer.get(), textureFor(orientation), nullptr, &destination);
+        result = SDL_RenderCopy(m_renderer.get(), textureFor(orientation, size), nullptr, &destination);
     } else {
         const SDL_Rect destination{rect.x(), rect.y(), rect.width(), rect.height()};
         const SDL_Point centre{rect.width() / 2, rect.height() / 2};

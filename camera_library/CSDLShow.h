@@ -23,9 +23,9 @@ struct SDL_Window;
 // cannot share, and on a software rasteriser they cost two more copies.
 //
 // SDL's software renderer turns and mirrors by allocating and transforming
-// whole frames on every draw; there quarter turns and flips are instead
-// applied to the YUV planes before conversion (libyuv), and the oriented
-// picture is copied straight into the window. The planes of the last frame
+// whole frames on every draw; there quarter turns, flips and shrinking are
+// instead applied to the YUV planes before conversion (libyuv), and the
+// finished picture is copied 1:1 into the window. The planes of the last frame
 // are kept so a draw with another orientation can convert them again.
 class CSDLShow : public QObject
 {
@@ -82,10 +82,11 @@ private:
     bool prepareScaler(int width, int height, int sourceFormat, bool fullRange);
     bool orientsOnCpu(int rotation, int flip) const;
     int orientationFor(int rotation, int flip) const;
-    bool refresh(int orientation);
-    bool convertPlanar(const Source &source, int orientation, uchar *pixels, int pitch);
+    QSize targetFor(int rotation, int flip, const QSize &shown) const;
+    bool refresh(int orientation, const QSize &size);
+    bool convertPlanar(int orientation, const QSize &size, uchar *pixels, int pitch);
     bool convertWithScaler(uchar *pixels, int pitch);
-    SDL_Texture *textureFor(int orientation);
+    SDL_Texture *textureFor(int orientation, const QSize &size);
     void fillAround(const QRect &picture);
     void followWindowSize();
 
@@ -96,13 +97,18 @@ private:
     std::unique_ptr<AVFrame, FrameDeleter> m_decoded;  // the picture on show
     std::unique_ptr<AVFrame, FrameDeleter> m_incoming; // a frame being decoded
     std::vector<uchar> m_i420;                          // copy of the last USB frame
+    std::vector<uchar> m_scaledPlanes;
     std::vector<uchar> m_turnedPlanes;
     Source m_source;
-    // Orientation of the picture in the texture (see orientationFor), -1 stale.
+    // Orientation (see orientationFor; -1 stale) and size of the picture in
+    // the texture, and the size it was last shown at.
     int m_textureOrientation = -1;
+    QSize m_textureSize;
+    QSize m_shownSize;
     bool m_softwareRenderer = false;
     std::unique_ptr<SDL_Texture, TextureDeleter> m_texture;
     std::unique_ptr<SDL_Texture, TextureDeleter> m_turnedTexture; // for quarter and three-quarter turns
+    std::unique_ptr<SDL_Texture, TextureDeleter> m_scaledTexture; // for pictures shrunk before conversion
     std::unique_ptr<SDL_Renderer, RendererDeleter> m_renderer;
     SDL_Window *m_window = nullptr;
     QRect m_textureRect;

@@ -129,10 +129,14 @@ int main(int argc, char **argv)
         {"same, mirrored", [&] { upload(); show.draw(QRect(0, 0, 1920, 1080), 0, 1); }, {}},
         {"same, turned 90 and mirrored", [&] { upload(); show.draw(QRect(0, 0, 1920, 1080), 90, 1); }, {}},
         {"same, into a 1280x720 rectangle", [&] { upload(); show.draw(QRect(320, 180, 1280, 720), 0, 0); }, {}},
+        {"same, into a 960x540 rectangle", [&] { upload(); show.draw(QRect(480, 270, 960, 540), 0, 0); }, {}},
     };
     QElapsedTimer timer;
     for (int round = 0; round < rounds; ++round) {
         for (Variant &variant : variants) {
+            // The surface converts each upload for the previous draw's
+            // orientation and size; start every variant from a plain full-size draw.
+            show.draw(QRect(0, 0, 1920, 1080), 0, 0);
             variant.work(); // warm the caches after the other variants
             for (int i = 0; i < kFramesPerRound; ++i) {
                 timer.start();

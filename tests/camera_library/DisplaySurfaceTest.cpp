@@ -235,12 +235,14 @@ QImage turnedReference(const QImage &picture, const QSize &window, const QRect &
     painter.translate(rect.x() + rect.width() / 2, rect.y() + rect.height() / 2);
     painter.rotate(rotation);
     painter.scale(flip & 1 ? -1 : 1, flip & 2 ? -1 : 1);
-    painter.drawImage(QPoint(-rect.width() / 2, -rect.height() / 2), picture);
+    painter.drawImage(QPoint(-rect.width() / 2, -rect.height() / 2),
+                      picture.scaled(rect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return expected;
 }
 
 // Every quarter turn with every flip code, for each road a picture takes
-// (4:2:0 and 4:2:2 JPEG, USB I420), held against the same picture turned by Qt.
+// (4:2:0 and 4:2:2 JPEG, USB I420), full size and shrunk, held against the
+// same picture turned by Qt.
 TEST(DisplaySurface, EveryQuarterTurnAndFlipMatchesTheTurnedPicture)
 {
     const QSize windowSize(640, 480);
@@ -249,6 +251,7 @@ TEST(DisplaySurface, EveryQuarterTurnAndFlipMatchesTheTurnedPicture)
     ASSERT_TRUE(show.attach(window.handle()));
     const QImage chart = colourChart(320, 240);
     const QRect rect(150, 110, 320, 240);
+    const QRect shrunk(200, 150, 240, 180);
     const QByteArray jpeg420 = encodeTurbo(chart, TJSAMP_420);
     const QByteArray jpeg422 = encodeTurbo(chart, TJSAMP_422);
     const std::vector<uchar> planes = i420Of(chart, false);
@@ -264,14 +267,17 @@ TEST(DisplaySurface, EveryQuarterTurnAndFlipMatchesTheTurnedPicture)
         {"I420", [&] { return show.uploadI420(planes.data(), 320, 240); }, chart},
     };
     for (const Road &road : roads) {
-        for (int rotation : {0, 90, 180, 270, -90}) {
-            for (int flip = 0; flip < 4; ++flip) {
-                ASSERT_EQ(road.upload(), 1) << road.name;
-                show.draw(rect, rotation, flip);
-                const QImage expected = turnedReference(road.picture, windowSize, rect, rotation, flip);
-                ColourError error;
-                waitUntil([&] { error = compare(window.grab(), expected); return error.mean < 2.0; }, 3000);
-                EXPECT_LT(error.mean, 2.0) << road.name << " rotation " << rotation << " flip " << flip;
+        for (const QRect &target : {rect, shrunk}) {
+            for (int rotation : {0, 90, 180, 270, -90}) {
+                for (int flip = 0; flip < 4; ++flip) {
+                    ASSERT_EQ(road.upload(), 1) << road.name;
+                    show.draw(target, rotation, flip);
+                    const QImage expected = turnedReference(road.picture, windowSize, target, rotation, flip);
+                    ColourError error;
+                    waitUntil([&] { error = compare(window.grab(), expected); return error.mean < 2.0; }, 3000);
+                    EXPECT_LT(error.mean, 2.0) << road.name << " " << target.width() << " wide, rotation "
+                                               << rotation << " flip " << flip;
+                }
             }
         }
     }
