@@ -219,7 +219,12 @@ public:
             app.setStandardErrorFile(QProcess::nullDevice());
         else
             app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        app.start(QStringLiteral(APP_PATH), QStringList());
+        // Its own System V IPC namespace where possible, so the program's
+        // single-instance keys meet no other copy running on this machine.
+        if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--ipc"), QStringLiteral("true")}) == 0)
+            app.start(QStringLiteral("unshare"), {QStringLiteral("--ipc"), QStringLiteral(APP_PATH)});
+        else
+            app.start(QStringLiteral(APP_PATH), QStringList());
         app.waitForStarted(5000);
         dpy = XOpenDisplay(nullptr);
     }
