@@ -200,6 +200,15 @@ QStringList picture_files(const QString &root)
     return files;
 }
 
+// With PZ_E2E_SHOTS set to a folder, the main window is saved there at the
+// named moments (for the documentation's screenshots).
+void save_shot(const QRect &window, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("PZ_E2E_SHOTS");
+    if (!dir.isEmpty())
+        screen_shot().copy(window).save(dir + QLatin1Char('/') + name);
+}
+
 // The program and the simulated camera, shared by every check in order.
 class Session
 {
@@ -400,6 +409,7 @@ TEST_F(ProgramWithCamera, TurnAndMirrorChangeThePicture)
         << "mirror did not mirror the picture";
     ASSERT_TRUE(s->click_toolbar(kMirror, kSingleViewButtons));
     EXPECT_TRUE(wait_until([&] { return s->pane0_counter() >= 0; }, 5000)) << "mirror again did not restore it";
+    save_shot(s->main_window().rect, QStringLiteral("single.png"));
 }
 
 TEST_F(ProgramWithCamera, FreezeKeepsThePictureStill)
@@ -481,6 +491,7 @@ TEST_F(ProgramWithCamera, CompareModeShowsTheCameraInFourPanes)
             counters.append(counter_in(shot, r));
         return counters.size() == 4 && *std::min_element(counters.begin(), counters.end()) >= 0;
     }, 10000)) << "not every pane shows the camera";
+    save_shot(s->main_window().rect, QStringLiteral("compare.png"));
 
     ASSERT_TRUE(s->click_toolbar(kCmpPresent, kCompareButtons));
     expect_live_pane0("back in the single view");
