@@ -242,9 +242,13 @@ int softwareDriverIndex()
 }
 
 // SDL's first choice with vertical sync, unless that is OpenGL on a software
-// rasteriser; a driver named in SDL_RENDER_DRIVER is always honoured.
+// rasteriser; a driver named in SDL_RENDER_DRIVER is always honoured. Two
+// surfaces may make their renderers at once on two threads, and loading the
+// GL driver for the first look is not thread-safe in SDL.
 SDL_Renderer *createRenderer(SDL_Window *window)
 {
+    static std::mutex probing;
+    const std::lock_guard<std::mutex> lock(probing);
     const char *requested = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const int software = softwareDriverIndex();
     const bool chooseFreely = !(requested && *requested) && software >= 0;
