@@ -130,6 +130,15 @@ int main(int argc, char **argv)
         {"same, turned 90 and mirrored", [&] { upload(); show.draw(QRect(0, 0, 1920, 1080), 90, 1); }, {}},
         {"same, into a 1280x720 rectangle", [&] { upload(); show.draw(QRect(320, 180, 1280, 720), 0, 0); }, {}},
         {"same, into a 960x540 rectangle", [&] { upload(); show.draw(QRect(480, 270, 960, 540), 0, 0); }, {}},
+        // Not the product's path: the limit's own decoder feeding the same
+        // display, to show what the display alone leaves of the limit.
+        {"libjpeg-turbo decode + upload + draw",
+         [&] {
+             tjDecompressToYUV2(tj, bytes, ulong(jpeg.size()), yuv.data(), w, 1, h, 0);
+             show.uploadI420(yuv.data(), w, h, true);
+             show.draw(QRect(0, 0, 1920, 1080), 0, 0);
+         },
+         {}},
     };
     QElapsedTimer timer;
     for (int round = 0; round < rounds; ++round) {
