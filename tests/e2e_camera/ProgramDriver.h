@@ -233,6 +233,7 @@ public:
             app.start(QStringLiteral("unshare"), {QStringLiteral("--ipc"), QStringLiteral(APP_PATH)});
         else
             app.start(QStringLiteral(APP_PATH), QStringList());
+        since_start.start();
         app.waitForStarted(5000);
         dpy = XOpenDisplay(nullptr);
     }
@@ -349,6 +350,7 @@ public:
     QSize picture;
     QStringList camsim_args;
     QString last_error;
+    QElapsedTimer since_start; // from the program's start
     QTemporaryDir home;
     QProcess sim;
     QProcess app;
