@@ -236,7 +236,8 @@ void JCamera::processFrame(const capture::VideoConfig &config, const unsigned ch
         qDebug() << "frame data invalid ";
         return;
     }
-    const VideoFrame frame = m_frameBuffers->frame();
+    VideoFrame frame = m_frameBuffers->frame();
+    frame.fullRange = desc.format == FrameFormat::MJPG;
     const int result = UsbFrameConverter::toI420(data, size, layout, frame);
     if (result != 0)
         qDebug() << "res :: " << result << desc.width << desc.height << size << config.format << layout.fourcc;

@@ -131,7 +131,7 @@ void QWifiImage::drawUsbFrame(CSDLShow *display, const VideoFrame &frame)
             emit sig_update_resoltion(frame.width, frame.height);
         if (!display)
             return;
-        if (display->uploadI420(frame.y, frame.width, frame.height) == 1)
+        if (display->uploadI420(frame.y, frame.width, frame.height, frame.fullRange) == 1)
             display->draw(showRect(), m_rotation.load(), m_flip.load());
     } catch (const std::exception &e) {
         qWarning() << "usb frame dropped:" << e.what();

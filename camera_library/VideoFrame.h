@@ -15,4 +15,6 @@ struct VideoFrame
     int vStride = 0;
     int width = 0;
     int height = 0;
+    // JPEG pictures decode to full-range YUV; camera YUV and RGB conversions are video range.
+    bool fullRange = false;
 };

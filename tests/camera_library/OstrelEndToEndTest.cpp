@@ -99,6 +99,8 @@ TEST(OstrelEndToEnd, DrawsLiveFramesAndReturnsTheCurrentImage)
 
     EXPECT_TRUE(cam.ostrel.is_connected());
     EXPECT_FALSE(cam.ostrel.is_stoped());
+    // The announcement is queued from the link thread; let it arrive.
+    waitUntil([&] { return !cam.sig.sizes.empty(); }, 2000);
     ASSERT_EQ(cam.sig.sizes.size(), 1u);
     EXPECT_EQ(cam.sig.sizes[0], qMakePair(kW, kH));
 }
@@ -271,6 +273,7 @@ TEST(OstrelEndToEnd, ThousandCameraObjectsLeaveNoThreadSocketOrMemory)
     const QString before = threadNames();
     const int fds = countEntries("/proc/self/fd");
     const long rss = residentKb();
+    (void)rss; // only compared outside sanitizer builds
     for (int i = 0; i < 1000; ++i) {
         cycle(i % 10 == 0);
         if (i % 50 == 0)
