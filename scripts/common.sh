@@ -8,3 +8,15 @@ configure_and_build() {
   cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >/dev/null
   cmake --build "$ROOT/$dir" -j "$JOBS"
 }
+
+# require_private_netns: exit unless this process sees no network interface but
+# loopback (as in the private namespace camera-netns makes), so nothing started
+# here can reach another machine.
+require_private_netns() {
+  local links
+  links=$(ip -o link 2>/dev/null) || { echo "$(basename "$0"): cannot list interfaces; not running" >&2; exit 97; }
+  if printf '%s\n' "$links" | grep -v ' lo:' | grep . >/dev/null; then
+    echo "$(basename "$0"): not inside a private network namespace; not running" >&2
+    exit 97
+  fi
+}
