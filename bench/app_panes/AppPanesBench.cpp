@@ -4,12 +4,14 @@
 //  - CPU of the program (percent of one core) showing the camera in one pane
 //    and in eight panes;
 //  - how long a click on a pane takes to show its red frame while eight panes
-//    stream (the xdotool start, a few ms, is included).
+//    stream: the click is sent through XTest from this process, timed from
+//    the moment the X server has it until the frame's pixels are on screen.
 //
-//   bench_app_panes [RUNS] [SECONDS]   (inside scripts/camera-netns --xvfb)
+//   bench_app_panes [RUNS] [SECONDS] [CLICKS]   (inside scripts/camera-netns --xvfb)
 #include "ProgramDriver.h"
 
 #include <QFile>
+#include <X11/extensions/XTest.h>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -130,6 +132,19 @@ bool framed(Display *dpy, const QRect &surface)
     return red >= 10;
 }
 
+// A left click at p through XTest. The pointer is moved there first and the
+// server has seen the move before the clock starts, so only the button press
+// and what follows are timed.
+void xtest_click(Display *dpy, const QPoint &p, QElapsedTimer *clock)
+{
+    XTestFakeMotionEvent(dpy, -1, p.x(), p.y(), CurrentTime);
+    XSync(dpy, False);
+    clock->start();
+    XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+    XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+    XSync(dpy, False);
+}
+
 std::vector<double> click_latencies(Session &s, int rounds)
 {
     std::vector<double> out;
@@ -139,11 +154,12 @@ std::vector<double> click_latencies(Session &s, int rounds)
         if (framed(s.dpy, target))
             continue; // already active: a click changes nothing to see
         QElapsedTimer t;
-        t.start();
-        click(target.center());
+        xtest_click(s.dpy, target.center(), &t);
         while (!framed(s.dpy, target) && t.elapsed() < 5000)
-            QThread::usleep(500);
+            QThread::usleep(200);
         out.push_back(t.nsecsElapsed() / 1e6);
+        XTestFakeMotionEvent(s.dpy, -1, 5, 5, CurrentTime);
+        XFlush(s.dpy);
         pause_ms(300);
     }
     return out;
@@ -157,6 +173,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
     const int seconds = argc > 2 ? qMax(1, atoi(argv[2])) : 10;
+    const int rounds = argc > 3 ? qMax(2, atoi(argv[3])) : 40;
     if (!camera_address_on_loopback()) {
         std::fprintf(stderr, "run inside scripts/camera-netns --xvfb (see run.sh)\n");
         return 97;
@@ -190,12 +207,17 @@ int main(int argc, char **argv)
     std::printf("CPU, 1080p30 in eight panes: %.1f %% of one core\n", cpu_percent(s->app.processId(), seconds));
     std::fflush(stdout);
 
-    const std::vector<double> clicks = click_latencies(*s, 17);
+    int xtest_event = 0, xtest_error = 0, xtest_major = 0, xtest_minor = 0;
+    if (!XTestQueryExtension(s->dpy, &xtest_event, &xtest_error, &xtest_major, &xtest_minor)) {
+        std::fprintf(stderr, "the X server has no XTest\n");
+        return 1;
+    }
+    const std::vector<double> clicks = click_latencies(*s, rounds);
     if (clicks.empty()) {
         std::fprintf(stderr, "no click measured\n");
         return 1;
     }
-    std::printf("click to red frame with eight panes streaming, %zu clicks: median %.0f ms, max %.0f ms\n",
+    std::printf("click to red frame with eight panes streaming, %zu clicks: median %.1f ms, max %.1f ms\n",
                 clicks.size(), median(clicks), *std::max_element(clicks.begin(), clicks.end()));
     return 0;
 }
