@@ -1,6 +1,7 @@
 #include "NetworkData.h"
 
 #include "FrameTaker.h"
+#include "platform/ThreadPriority.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -54,6 +55,10 @@ bool NetworkData::sleepUnlessStopped(int ms) const
 void NetworkData::start()
 {
     m_finished.store(false);
+    // Decoding and drawing a camera's frames must not crowd out the program's
+    // interface thread; a frame drawn late is replaced by the next anyway.
+    if (!ostrel::lowerCurrentThreadPriority())
+        qDebug() << "link thread keeps its priority";
     // A stop that came before the thread got here ends the worker at once.
     if (!m_stopRequested.load()) {
         try {
