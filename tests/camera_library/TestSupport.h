@@ -1,58 +1,11 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QImage>
+#include "DisplayWindow.h"
+#include "EventLoopWait.h"
+
 #include <QProcess>
-#include <QScreen>
+#include <QString>
 #include <QStringList>
-#include <QThread>
-#include <QWidget>
-#include <functional>
-
-// Spins the event loop until pred holds or ms pass.
-inline bool waitUntil(const std::function<bool()> &pred, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
-inline void spin(int ms)
-{
-    waitUntil([] { return false; }, ms);
-}
-
-// A native child window the camera library draws into; Qt never paints it.
-class DisplayWindow : public QWidget
-{
-public:
-    DisplayWindow(int w, int h)
-    {
-        setAttribute(Qt::WA_NativeWindow);
-        setAttribute(Qt::WA_PaintOnScreen);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        resize(w, h);
-        show();
-        waitUntil([this] { return isVisible(); }, 2000);
-        spin(100);
-    }
-    QPaintEngine *paintEngine() const override { return nullptr; }
-    void *handle() { return reinterpret_cast<void *>(winId()); }
-    QImage grab() const
-    {
-        return QGuiApplication::primaryScreen()->grabWindow(winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    }
-};
 
 // Runs the camsim program on loopback and collects its log lines.
 class CamSimProcess

@@ -1,8 +1,8 @@
 // USB cameras through the exported facade: the synthetic capture backend
 // plays the camera, the library draws into a real X window.
+#include "DisplayWindow.h"
 #include "QWifiImage.h"
 #include "SyntheticBackend.h"
-#include "UsbTestSupport.h"
 #include "include/Ostrel.h"
 
 #include <QColor>

@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #ifdef PZ_SANITIZED
 // SDL and the GL driver it loads (and unloads at exit) keep a few allocations
 // for the process lifetime, which the leak checker cannot attribute; leak
-// checking stays on for the protocol tests, which own all their memory.
+// checking stays on for the suites without a window, which own all their memory.
 extern "C" const char *__asan_default_options()
 {
     return "detect_leaks=0";
@@ -12,8 +14,8 @@ extern "C" const char *__asan_default_options()
 #endif
 
 namespace {
-// The library logs every frame size and camera object; keep test output to
-// warnings unless asked.
+// The camera library logs every frame size, camera object and snapshot; keep
+// test output to warnings unless asked.
 void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtDebugMsg || type == QtInfoMsg)
