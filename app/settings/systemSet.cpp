@@ -1,6 +1,7 @@
 #include "settings/systemSet.h"
 #include "ui_systemSet.h"
 
+#include "settings/DialogChrome.h"
 #include "settings/SettingsHost.h"
 #include "shell/AppPaths.h"
 #include "shell/Brand.h"
@@ -11,17 +12,10 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyleOption>
 
 namespace {
-
-const char *const kChineseFamily = "黑体";
-const char *const kEnglishFamily = "Arial";
 
 // Radio -> stored value, per settings group.
 struct RadioValue {
@@ -51,34 +45,13 @@ QString image_dir()
     return QString::fromLatin1(Brand::isDulmar() ? ":/image/menu/" : ":/image/varnel_image/");
 }
 
-QString confirm_button_style()
-{
-    const QString dir = QString::fromLatin1(Brand::isDulmar() ? ":/image/client/" : ":/image/varnel_image/");
-    return QStringLiteral("QPushButton{border-image: url(%1status_confirmbtn.png);color: white;}"
-                          "QPushButton:hover{border-image: url(%1status_confirmbtn_over.png);}"
-                          "QPushButton:pressed{border-image: url(%1status_confirmbtn_down.png);}")
-        .arg(dir);
-}
-
-double screen_scale_of(const QWidget *w)
-{
-    QScreen *s = QGuiApplication::screenAt(w->geometry().center());
-    if (!s)
-        s = w->screen();
-    return s ? s->geometry().width() / ScreenScale::kDesignWidth : 1.0;
-}
-
 } // namespace
 
 systemSet::systemSet(QWidget *parent, SettingsHost *host)
     : QWidget(parent), ui(new Ui::systemSet), m_host(host)
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setWindowModality(Qt::WindowModal);
-    setAttribute(Qt::WA_TranslucentBackground);
-    ui->widgettop->setStyleSheet(
-        QStringLiteral("#widgettop{border-bottom: 2px dashed rgb(213, 213, 213);}"));
+    DialogChrome::setUp(this, ui->widgettop, ui->closebtn);
     ui->label_title->setAlignment(Qt::AlignCenter);
     apply_button_styles();
     adaptSize(1.0);
@@ -91,20 +64,14 @@ systemSet::~systemSet()
 
 void systemSet::paintEvent(QPaintEvent *)
 {
-    // Lets the style sheet's rounded panel show on a plain widget.
-    QStyleOption opt;
-    opt.initFrom(this);
-    QPainter p(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, this);
+    DialogChrome::paintPanel(this);
 }
 
 void systemSet::apply_button_styles()
 {
-    ui->closebtn->setStyleSheet(QStringLiteral("QPushButton{border-image: url(:/image/menu/cs_close.png);}"
-                                               "QPushButton:pressed{border-image: url(:/image/menu/cs_close_down.png);}"));
     ui->filebtn->setStyleSheet(QStringLiteral("border-image: url(:/image/menu/sys_filebtn.png);"));
-    ui->confirmbtn->setStyleSheet(confirm_button_style());
-    ui->resetbtn->setStyleSheet(confirm_button_style());
+    ui->confirmbtn->setStyleSheet(DialogChrome::confirmButtonStyle());
+    ui->resetbtn->setStyleSheet(DialogChrome::confirmButtonStyle());
 }
 
 QString systemSet::radio_style(double scale)
@@ -132,7 +99,7 @@ QString systemSet::slider_style(double scale)
 
 void systemSet::adaptSize()
 {
-    adaptSize(screen_scale_of(this));
+    adaptSize(DialogChrome::screenScaleOf(this));
 }
 
 void systemSet::adaptSize(double scale)
@@ -179,8 +146,8 @@ void systemSet::adaptSize(double scale)
         r->setFont(font(12));
         r->setStyleSheet(radios);
     }
-    ui->chinesebtn->setFont(font(12, QString::fromUtf8(kChineseFamily)));
-    ui->englishbtn->setFont(font(12, QString::fromLatin1(kEnglishFamily)));
+    ui->chinesebtn->setFont(font(12, DialogChrome::chineseFontFamily()));
+    ui->englishbtn->setFont(font(12, DialogChrome::englishFontFamily()));
     ui->confirmbtn->setFont(font(12));
     ui->resetbtn->setFont(font(12));
     ui->label_slider->setFont(font(11));
@@ -282,11 +249,9 @@ void systemSet::on_horizontalSlider_valueChanged(int position)
 void systemSet::trchange(QString language)
 {
     ui->retranslateUi(this);
-    if (language == QLatin1String("Chinese"))
-        m_fontFamily = QString::fromUtf8(kChineseFamily);
-    else if (language == QLatin1String("English"))
-        m_fontFamily = QString::fromLatin1(kEnglishFamily);
-    else
+    const QString family = DialogChrome::fontFamilyFor(language);
+    if (family.isEmpty())
         return;
+    m_fontFamily = family;
     adaptSize();
 }

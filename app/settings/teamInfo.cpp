@@ -1,13 +1,9 @@
 #include "settings/teamInfo.h"
 #include "ui_teamInfo.h"
 
+#include "settings/DialogChrome.h"
 #include "shell/Brand.h"
 #include "shell/ScreenScale.h"
-
-#include <QGuiApplication>
-#include <QPainter>
-#include <QScreen>
-#include <QStyleOption>
 
 namespace {
 
@@ -17,35 +13,12 @@ const char *const kProductTitles[] = {
     QT_TRANSLATE_NOOP("teamInfo", "Dulmar智慧课堂互动教学系统(二合一版)"),
 };
 
-QString confirm_button_style()
-{
-    const QString dir = QString::fromLatin1(Brand::isDulmar() ? ":/image/client/" : ":/image/varnel_image/");
-    return QStringLiteral("QPushButton{border-image: url(%1status_confirmbtn.png);color: white;}"
-                          "QPushButton:hover{border-image: url(%1status_confirmbtn_over.png);}"
-                          "QPushButton:pressed{border-image: url(%1status_confirmbtn_down.png);}")
-        .arg(dir);
-}
-
-double screen_scale_of(const QWidget *w)
-{
-    QScreen *s = QGuiApplication::screenAt(w->geometry().center());
-    if (!s)
-        s = w->screen();
-    return s ? s->geometry().width() / ScreenScale::kDesignWidth : 1.0;
-}
-
 } // namespace
 
 teamInfo::teamInfo(QWidget *parent) : QWidget(parent), ui(new Ui::teamInfo)
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setWindowModality(Qt::WindowModal);
-    setAttribute(Qt::WA_TranslucentBackground);
-    ui->widgettop->setStyleSheet(
-        QStringLiteral("#widgettop{border-bottom: 2px dashed rgb(213, 213, 213);}"));
-    ui->closebtn->setStyleSheet(QStringLiteral("QPushButton{border-image: url(:/image/menu/cs_close.png);}"
-                                               "QPushButton:pressed{border-image: url(:/image/menu/cs_close_down.png);}"));
+    DialogChrome::setUp(this, ui->widgettop, ui->closebtn);
     ui->label_cr->setWordWrap(true);
     apply_brand_look();
     adaptSize(1.0);
@@ -58,16 +31,12 @@ teamInfo::~teamInfo()
 
 void teamInfo::paintEvent(QPaintEvent *)
 {
-    // Lets the style sheet's rounded panel show on a plain widget.
-    QStyleOption opt;
-    opt.initFrom(this);
-    QPainter p(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, this);
+    DialogChrome::paintPanel(this);
 }
 
 void teamInfo::apply_brand_look()
 {
-    ui->confirmbtn->setStyleSheet(confirm_button_style());
+    ui->confirmbtn->setStyleSheet(DialogChrome::confirmButtonStyle());
     ui->label_logo->setStyleSheet(QString::fromLatin1(
         Brand::isDulmar() ? "border-image: url(:/image/icon/Dulmar_tio_logo_8.png);"
                           : "border-image: url(:/image/client/Pellix_Wireless_icon.png);"));
@@ -79,7 +48,7 @@ void teamInfo::apply_brand_look()
 
 void teamInfo::adaptSize()
 {
-    adaptSize(screen_scale_of(this));
+    adaptSize(DialogChrome::screenScaleOf(this));
 }
 
 void teamInfo::adaptSize(double scale)
@@ -121,10 +90,9 @@ void teamInfo::on_closebtn_clicked()
 void teamInfo::trchange(QString language)
 {
     ui->retranslateUi(this);
-    if (language == QLatin1String("Chinese"))
-        m_fontFamily = QStringLiteral("黑体");
-    else if (language == QLatin1String("English"))
-        m_fontFamily = QStringLiteral("Arial");
+    const QString family = DialogChrome::fontFamilyFor(language);
+    if (!family.isEmpty())
+        m_fontFamily = family;
     adaptSize();
     apply_brand_look();
 }
