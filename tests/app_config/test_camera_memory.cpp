@@ -6,23 +6,7 @@
 #include <QTemporaryDir>
 
 #include "FileSizeLimit.h"
-
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
-
-} // namespace
+#include "SettingsFileIo.h"
 
 TEST(CameraMemory, RewriteSortsReplacesAndAdds)
 {

@@ -8,21 +8,9 @@
 #include <QTemporaryDir>
 
 #include "FileSizeLimit.h"
+#include "SettingsFileIo.h"
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeAll(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
 
 const QByteArray kDefaultsDocument =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
