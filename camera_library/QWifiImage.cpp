@@ -448,8 +448,15 @@ QList<QString> QWifiImage::get_resoltion_list(bool refresh)
             bool parsed = false;
             while (m_commandSocket.hasPendingDatagrams()) {
                 QByteArray datagram(int(qMax<qint64>(m_commandSocket.pendingDatagramSize(), 0)), '\0');
-                const qint64 got = m_commandSocket.readDatagram(datagram.data(), datagram.size());
+                QHostAddress sender;
+                const qint64 got = m_commandSocket.readDatagram(datagram.data(), datagram.size(), &sender);
                 datagram.resize(int(qMax<qint64>(got, 0)));
+                // Only the camera we asked may set our size list; anyone else on the
+                // network could otherwise offer sizes the camera does not have.
+                if (!sender.isEqual(target, QHostAddress::ConvertV4MappedToIPv4)) {
+                    qDebug() << "reply from another host dropped:" << sender.toString();
+                    continue;
+                }
                 if (!datagram.startsWith("RETCMD"))
                     continue;
                 qDebug() << "开始解释分辨率报文...";

@@ -10,6 +10,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
+#include <thread>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -387,3 +392,51 @@ TEST(OstrelEndToEnd, PictureFollowsTheWindowShownAndResizedAfterInit)
 }
 
 } // namespace
+
+namespace {
+
+// Plays a camera at 127.0.0.1:50000 that stays silent while a stranger at
+// 127.0.0.2 answers the size query in its place.
+void answerQueryFromStranger(const QByteArray &reply)
+{
+    const int camera = socket(AF_INET, SOCK_DGRAM, 0);
+    const int stranger = socket(AF_INET, SOCK_DGRAM, 0);
+    int one = 1;
+    setsockopt(camera, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(50000);
+    at.sin_addr.s_addr = htonl(0x7f000001);
+    bind(camera, reinterpret_cast<sockaddr *>(&at), sizeof at);
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    from.sin_addr.s_addr = htonl(0x7f000002);
+    bind(stranger, reinterpret_cast<sockaddr *>(&from), sizeof from);
+    timeval wait{3, 0};
+    setsockopt(camera, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    char query[256];
+    sockaddr_in asker{};
+    socklen_t len = sizeof asker;
+    if (recvfrom(camera, query, sizeof query, 0, reinterpret_cast<sockaddr *>(&asker), &len) > 0)
+        sendto(stranger, reply.constData(), size_t(reply.size()), 0, reinterpret_cast<sockaddr *>(&asker), len);
+    close(camera);
+    close(stranger);
+}
+
+} // namespace
+
+TEST(OstrelEndToEnd, SizeRepliesFromAnotherHostAreIgnored)
+{
+    // "RETCMD", 8 bytes not read, a two-byte count of 1, then one entry of 1024x768.
+    QByteArray reply("RETCMD");
+    reply.append(QByteArray(8, '\0'));
+    reply.append(QByteArray::fromHex("0001" "0004000300"));
+    DisplayWindow window(kW, kH);
+    Ostrel ostrel;
+    QByteArray id("127.0.0.1");
+    ASSERT_TRUE(ostrel.init(window.handle(), 2, id.data()));
+    std::thread fake(answerQueryFromStranger, reply);
+    const QList<QString> sizes = ostrel.get_resoltion_list(true);
+    fake.join();
+    EXPECT_TRUE(sizes.isEmpty()) << "took sizes from a stranger: " << sizes.join(",").toStdString();
+}
