@@ -372,6 +372,7 @@ void CSDLShow::releaseRenderer()
     m_texture.reset();
     m_renderer.reset();
     m_textureOrientation = -1;
+    m_whiteAround = QRect();
 }
 
 QString CSDLShow::rendererName() const
@@ -639,12 +640,15 @@ int CSDLShow::uploadI420(const uchar *buffer, int width, int height, bool fullRa
 // too, so SDL's rounding of turned pictures never leaves a stale pixel.
 void CSDLShow::fillAround(const QRect &picture)
 {
+    m_whiteAround = QRect();
     int width = 0, height = 0;
     const QRect inner = picture.adjusted(1, 1, -1, -1);
     if (inner.isEmpty() || SDL_GetRendererOutputSize(m_renderer.get(), &width, &height) != 0) {
         SDL_RenderClear(m_renderer.get());
         return;
     }
+    m_whiteAround = picture;
+    m_whiteAroundWindow = QSize(width, height);
     const QRect window(0, 0, width, height);
     const QRect bands[] = {
         QRect(0, 0, width, inner.top()),
@@ -660,6 +664,19 @@ void CSDLShow::fillAround(const QRect &picture)
     }
     if (!rects.isEmpty())
         SDL_RenderFillRects(m_renderer.get(), rects.constData(), rects.size());
+}
+
+// The software renderer draws into a window surface that keeps its pixels
+// from one present to the next, and a picture turned on the CPU covers its
+// area exactly; so the white around an unchanged picture area is still there
+// and painting it again for every frame is wasted. Other renderers start
+// each frame from an undefined back buffer.
+bool CSDLShow::bandsStillWhite(const QRect &picture) const
+{
+    int width = 0, height = 0;
+    return m_softwareRenderer && !m_whiteAround.isEmpty() && picture == m_whiteAround &&
+           SDL_GetRendererOutputSize(m_renderer.get(), &width, &height) == 0 &&
+           QSize(width, height) == m_whiteAroundWindow;
 }
 
 // The window's size is what SDL read when it was attached (a hidden widget's
@@ -695,6 +712,7 @@ void CSDLShow::draw(const QRect &rect, int rotation, int flip)
         return;
     SDL_SetRenderDrawColor(m_renderer.get(), 255, 255, 255, 255);
     if (!m_texture) {
+        m_whiteAround = QRect();
         SDL_RenderClear(m_renderer.get());
         SDL_RenderPresent(m_renderer.get());
         return;
@@ -703,7 +721,11 @@ void CSDLShow::draw(const QRect &rect, int rotation, int flip)
     m_flip = flip;
     const QRect covered = coveredArea(rect, rotation);
     m_shownSize = covered.size();
-    fillAround(covered);
+    const bool exact = orientsOnCpu(rotation, flip);
+    if (!exact || !bandsStillWhite(covered))
+        fillAround(covered);
+    if (!exact)
+        m_whiteAround = QRect(); // SDL's own turned copy may stray a pixel over the edge
     const int orientation = orientationFor(rotation, flip);
     const QSize size = targetFor(rotation, flip, covered.size());
     refresh(orientation, size); // on failure the picture already there is drawn
@@ -729,6 +751,7 @@ void CSDLShow::clear(int r, int g, int b, int a)
 {
     if (!m_renderer)
         return;
+    m_whiteAround = QRect();
     SDL_SetRenderDrawColor(m_renderer.get(), Uint8(r), Uint8(g), Uint8(b), Uint8(a));
     SDL_RenderClear(m_renderer.get());
     SDL_RenderPresent(m_renderer.get());

@@ -88,6 +88,7 @@ private:
     bool convertWithScaler(uchar *pixels, int pitch);
     SDL_Texture *textureFor(int orientation, const QSize &size);
     void fillAround(const QRect &picture);
+    bool bandsStillWhite(const QRect &picture) const;
     void followWindowSize();
 
     std::unique_ptr<AVCodecContext, CodecDeleter> m_decoder;
@@ -105,6 +106,10 @@ private:
     int m_textureOrientation = -1;
     QSize m_textureSize;
     QSize m_shownSize;
+    // Picture area and window size the white around the picture was last
+    // painted for; empty when the window holds anything else.
+    QRect m_whiteAround;
+    QSize m_whiteAroundWindow;
     bool m_softwareRenderer = false;
     std::unique_ptr<SDL_Texture, TextureDeleter> m_texture;
     std::unique_ptr<SDL_Texture, TextureDeleter> m_turnedTexture; // for quarter and three-quarter turns

@@ -292,7 +292,8 @@ TEST(DisplaySurface, EveryQuarterTurnAndFlipMatchesTheTurnedPicture)
 }
 
 // Only the picture's own area may keep anything but white, for every quarter
-// turn, odd sizes included, after a larger picture was drawn before.
+// turn, odd sizes included, after a larger picture was drawn before, and when
+// the same picture area is drawn again after the window was painted over.
 TEST(DisplaySurface, EverythingOutsideTheTurnedPictureIsWhite)
 {
     DisplayWindow window(640, 480);
@@ -314,8 +315,17 @@ TEST(DisplaySurface, EverythingOutsideTheTurnedPictureIsWhite)
         {180, 2, QRect(100, 50, 401, 301)},
         {-90, 0, QRect(150, 0, 301, 401)},
     };
-    for (const Case &c : cases) {
-        show.draw(QRect(0, 0, 640, 480), 0, 0); // dark everywhere first
+    const std::function<void(const Case &)> before[] = {
+        [&](const Case &) { show.draw(QRect(0, 0, 640, 480), 0, 0); }, // dark everywhere
+        [&](const Case &c) {
+            show.draw(rect, c.rotation, c.flip);
+            show.clear(20, 30, 90, 255);
+        },
+    };
+    for (int i = 0; i < 8; ++i) {
+        const Case &c = cases[i / 2];
+        const int b = i % 2;
+        before[b](c);
         show.draw(rect, c.rotation, c.flip);
         QImage shot;
         int stray = 0, holes = 0;
@@ -333,8 +343,8 @@ TEST(DisplaySurface, EverythingOutsideTheTurnedPictureIsWhite)
             }
             return stray == 0 && holes == 0;
         }, 3000);
-        EXPECT_EQ(stray, 0) << "rotation " << c.rotation;
-        EXPECT_EQ(holes, 0) << "rotation " << c.rotation;
+        EXPECT_EQ(stray, 0) << "rotation " << c.rotation << ", before " << b;
+        EXPECT_EQ(holes, 0) << "rotation " << c.rotation << ", before " << b;
     }
 }
 
