@@ -47,6 +47,9 @@ public:
     void releaseRenderer();
 
     bool hasWindow() const { return m_window != nullptr; }
+    // True while the last decoded or uploaded picture can be drawn again
+    // without being handed over anew.
+    bool canRedraw() const { return m_texture != nullptr && m_source.width > 0; }
     int frameWidth() const { return m_frameWidth; }
     int frameHeight() const { return m_frameHeight; }
     int resetCount() const { return m_resetCount; }

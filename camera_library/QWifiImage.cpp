@@ -219,6 +219,7 @@ void QWifiImage::stopLink()
     unlockBusy();
     m_freeze.store(false);
     m_latestFrame.clear();
+    m_drawnFrame.clear(); // the link thread has ended
     m_commandSocket.close();
 }
 
@@ -308,10 +309,17 @@ QString QWifiImage::slot_write_frame(int image_width, int image_height, QByteArr
             m_currentHeight = image_height;
             unlockBusy();
         }
-        if (m_wirelessDisplay.decodeJpeg(reinterpret_cast<const uchar *>(m_latestFrame.constData()),
-                                         m_latestFrame.size()) == 1) {
-            m_wirelessDisplay.draw(showRect(), m_rotation.load(), m_flip.load());
+        // While frozen the same frame is drawn again for every arrival so the view keeps
+        // following turns and the show rectangle; decoding it again would only cost time.
+        bool ready = m_drawnFrame.constData() == m_latestFrame.constData() && !m_drawnFrame.isEmpty()
+                     && m_wirelessDisplay.canRedraw();
+        if (!ready) {
+            ready = m_wirelessDisplay.decodeJpeg(reinterpret_cast<const uchar *>(m_latestFrame.constData()),
+                                                 m_latestFrame.size()) == 1;
+            m_drawnFrame = ready ? m_latestFrame : QByteArray();
         }
+        if (ready)
+            m_wirelessDisplay.draw(showRect(), m_rotation.load(), m_flip.load());
         if (takeNewReportedSize(image_width, image_height))
             emit sig_update_resoltion(image_width, image_height);
         if (m_observer)

@@ -115,6 +115,9 @@ private:
     QList<RESOLUTION_LIST> m_resolutions;
     QByteArray m_currentFrame;
     QByteArray m_latestFrame;
+    // Link thread only: the frame the wireless display holds decoded. Holding
+    // it keeps its bytes alive, so a new frame can never share their address.
+    QByteArray m_drawnFrame;
     ostrel::QCameraFocus *m_focus = nullptr;
     QThread *m_focusThread = nullptr;
     int m_currentWidth = 0;
