@@ -1,7 +1,6 @@
 #include "LogCategories.h"
 
 Q_LOGGING_CATEGORY(lcShell, "pz.shell")
-Q_LOGGING_CATEGORY(lcPanes, "pz.panes")
 Q_LOGGING_CATEGORY(lcAnnotation, "pz.annotation")
 Q_LOGGING_CATEGORY(lcContent, "pz.content")
 Q_LOGGING_CATEGORY(lcSettings, "pz.settings")

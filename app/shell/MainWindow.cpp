@@ -6,6 +6,7 @@
 #include "content/FileManager.h"
 #include "content/ShowVideoWidget.h"
 #include "panes/GLWidget.h"
+#include "panes/SnapshotWriter.h"
 #include "panes/takePicture.h"
 #include "settings/systemSet.h"
 #include "settings/teamInfo.h"
@@ -15,7 +16,6 @@
 #include "LogCategories.h"
 #include "shell/ResolutionSelector.h"
 #include "shell/LayoutTable.h"
-#include "shell/LibraryPictureWriter.h"
 #include "shell/MainWindowLook.h"
 #include "shell/SettingsStore.h"
 #include "shell/ShellStyles.h"
@@ -445,8 +445,11 @@ void MainWindow::get_image_to_activewidget(QPixmap image)
         p->close_camera();
         broadcast_action(2);
     }
-    const QString path = LibraryPictureWriter::save(image.toImage(), m_settings);
-    QMessageBox::about(nullptr, SnapshotReport::title(), path.isEmpty() ? tr("保存失败!!") : path);
+    const QString path = SnapshotWriter::write(
+        image.toImage(), SnapshotWriter::picture_folder(m_settings.openfilepath, m_settings.language),
+        m_settings.namingmode, m_settings.namingsuffix, m_settings.pictureformat);
+    const bool saved = path != QLatin1String(SnapshotWriter::kFailed);
+    QMessageBox::about(nullptr, SnapshotReport::title(), saved ? path : tr("保存失败!!"));
 }
 
 void MainWindow::get_screenshot_sysset_need()
