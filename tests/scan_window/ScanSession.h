@@ -63,7 +63,7 @@ private:
 class Session
 {
 public:
-    explicit Session(QSize camera = QSize(1920, 1080))
+    explicit Session(QSize camera = QSize(1920, 1080), const QString &language = QStringLiteral("English"))
     {
         qputenv("XDG_DATA_HOME", home.path().toUtf8());
         QDir().mkpath(AppPaths::settingsFolder());
@@ -71,7 +71,7 @@ public:
         f.open(QIODevice::WriteOnly);
         f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Parameters>\n"
                 "<pictureformat>png</pictureformat>\n<namingmode>suffix</namingmode>\n"
-                "<namingsuffix>Scan</namingsuffix>\n<language>English</language>\n</Parameters>\n");
+                "<namingsuffix>Scan</namingsuffix>\n<language>" + language.toUtf8() + "</language>\n</Parameters>\n");
         f.close();
         CamSim::Options o;
         o.size = camera;

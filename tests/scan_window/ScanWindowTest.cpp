@@ -185,3 +185,45 @@ TEST_F(ScanWindow, BookScanningKeepsTheBoxAndSavesOnePdf)
 }
 
 } // namespace
+
+namespace {
+
+// Pictures of the window for people to look at (not a check): set
+// PZ_SCAN_SHOTS to a folder. Run once with and once without a compositor.
+TEST_F(ScanWindow, Screenshots)
+{
+    const QString dir = qEnvironmentVariable("PZ_SCAN_SHOTS");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "PZ_SCAN_SHOTS not set";
+    const QString tag = qEnvironmentVariable("PZ_SCAN_SHOTS_TAG", "plain");
+    for (const QString language : {"English", "Chinese"}) {
+        // A program started in that language.
+        g_session.reset();
+        g_session = std::make_unique<Session>(QSize(1920, 1080), language);
+        s = g_session.get();
+        takePicture *w = s->open_scan(1);
+        ASSERT_NE(w, nullptr);
+        spin(500);
+        auto shot = [&](const QString &name) {
+            const QRect g = w->frameGeometry().adjusted(-20, -20, 20, 20);
+            QGuiApplication::primaryScreen()->grabWindow(0, g.x(), g.y(), g.width(), g.height())
+                .save(QStringLiteral("%1/scan-%2-%3-%4.png").arg(dir, name, language, tag));
+        };
+        shot("nobox");
+        if (!w->pane()->crop_mode())
+            w->findChild<QPushButton *>("cutbtn")->click();
+        const QRect pic = shown_picture(w);
+        s->drag_box(w, pic.topLeft() + QPoint(pic.width() / 5, pic.height() / 6),
+                    pic.topLeft() + QPoint(pic.width() * 3 / 4, pic.height() * 2 / 3));
+        // The pointer over the right edge shows its handle.
+        QMouseEvent hover(QEvent::MouseMove, QPoint(w->crop_box()->width() - 8, w->crop_box()->height() / 2),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w->crop_box(), &hover);
+        spin(500);
+        shot("box");
+        w->findChild<QPushButton *>("cutbtn")->click();
+        w->findChild<QPushButton *>("closebtn")->click();
+    }
+}
+
+} // namespace
