@@ -63,14 +63,15 @@ private:
 class Session
 {
 public:
-    explicit Session(QSize camera = QSize(1920, 1080), const QString &language = QStringLiteral("English"))
+    explicit Session(QSize camera = QSize(1920, 1080), const QString &language = QStringLiteral("English"),
+                     const QString &format = QStringLiteral("png"))
     {
         qputenv("XDG_DATA_HOME", home.path().toUtf8());
         QDir().mkpath(AppPaths::settingsFolder());
         QFile f(AppPaths::settingsFile());
         f.open(QIODevice::WriteOnly);
         f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Parameters>\n"
-                "<pictureformat>png</pictureformat>\n<namingmode>suffix</namingmode>\n"
+                "<pictureformat>" + format.toUtf8() + "</pictureformat>\n<namingmode>suffix</namingmode>\n"
                 "<namingsuffix>Scan</namingsuffix>\n<language>" + language.toUtf8() + "</language>\n</Parameters>\n");
         f.close();
         CamSim::Options o;
@@ -90,7 +91,7 @@ public:
         window = std::make_unique<MainWindow>();
         window->show();
         waitUntil([&] { return window->isVisible(); }, 5000);
-        window->mulwchnum(2);
+        window->on_comstudybtn_clicked();  // compare mode, two panes
         spin(200);
     }
 
