@@ -6,62 +6,22 @@
 #include "panes/ChooseUsbCamera.h"
 #include "panes/NoSignalLabel.h"
 #include "panes/PaneCamera.h"
-#include "panes/PaneHost.h"
 #include "panes/PanesLog.h"
-#include "panes/UsedDeviceList.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStackedLayout>
-#include <QTouchEvent>
 
 TPGLWidget::TPGLWidget(QWidget *parent)
-    : QWidget(parent)
+    : CameraPaneBase(PaneCamera::scan_policy(), parent)
 {
-    setMouseTracking(true);
-    setAttribute(Qt::WA_AcceptTouchEvents);
-    m_camera = new PaneCamera(PaneCamera::scan_policy(), this);
-    m_camera->set_used_list([this]() -> UsedDeviceList & { return used_list(); });
-    m_camera->set_surface([this] { return surface_handle(); });
     connect(m_camera, &PaneCamera::tick_due, this, &TPGLWidget::handleTimeout);
     connect(m_camera, &PaneCamera::size_announced, this, &TPGLWidget::set_wifiimage_size);
     connect(m_camera, &PaneCamera::picture_lost, this, &TPGLWidget::camera_no_image);
-
-    mwifi_widget = new CameraShowWidget(this);
-    mwifi_widget->setObjectName(QStringLiteral("mwifi_widget"));
-    mwifi_widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto *stack = new QStackedLayout(this);
-    stack->setStackingMode(QStackedLayout::StackAll);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->addWidget(mwifi_widget);
-    mwifi_widget->hide();
-    m_label = new NoSignalLabel(this);
 }
 
 TPGLWidget::~TPGLWidget()
 {
     close_camera();
-}
-
-UsedDeviceList &TPGLWidget::used_list()
-{
-    static UsedDeviceList without_window;
-    return m_host ? m_host->used_usb_list() : without_window;
-}
-
-CameraLink *TPGLWidget::link() const
-{
-    return m_camera->link();
-}
-
-bool TPGLWidget::camera_running() const
-{
-    return m_camera->running();
-}
-
-bool TPGLWidget::no_signal_label_visible() const
-{
-    return !m_label->isHidden();
 }
 
 QString TPGLWidget::camera_key() const
@@ -86,15 +46,6 @@ CaptureMapping::View TPGLWidget::capture_view() const
     return v;
 }
 
-void *TPGLWidget::surface_handle()
-{
-    // Shown first: a hidden widget's native window keeps the size it was made with.
-    mwifi_widget->show();
-    const WId id = mwifi_widget->winId();
-    m_label->raise();
-    return reinterpret_cast<void *>(id);
-}
-
 void TPGLWidget::adaptSize(double s)
 {
     m_label->adaptSize(s);
@@ -111,11 +62,6 @@ void TPGLWidget::trchange(QString language)
 }
 
 // ---------------------------------------------------------------- camera
-
-QList<CameraDevice> TPGLWidget::usable_cameras()
-{
-    return m_camera->usable();
-}
 
 void TPGLWidget::open_camera()
 {
@@ -153,8 +99,7 @@ void TPGLWidget::start_wifi_camera(QString ip)
 
 void TPGLWidget::close_camera()
 {
-    if (m_chooser)
-        m_chooser->deleteLater();
+    close_chooser();
     m_camera->close();
     m_view = CameraView();
     m_label->hide();
@@ -220,14 +165,6 @@ void TPGLWidget::set_wifiimage_resoltion(int width, int height)
 }
 
 // ---------------------------------------------------------------- view
-
-void TPGLWidget::push_view()
-{
-    if (!link())
-        return;
-    link()->set_show_rotation_degree(m_view.rotation());
-    link()->set_show_rect(m_view.rect());
-}
 
 void TPGLWidget::report_ratio()
 {
@@ -343,12 +280,5 @@ void TPGLWidget::mouseDoubleClickEvent(QMouseEvent *)
 
 bool TPGLWidget::event(QEvent *e)
 {
-    if (e->type() != QEvent::TouchBegin && e->type() != QEvent::TouchUpdate && e->type() != QEvent::TouchEnd)
-        return QWidget::event(e);
-    auto *t = static_cast<QTouchEvent *>(e);
-    if (const auto r = m_pinch.feed(t->touchPoints(), t->touchPointStates())) {
-        emit send_imgratio(r->ratio, r->type);
-        t->setAccepted(false);
-    }
-    return true;
+    return take_touch(e) || QWidget::event(e);
 }

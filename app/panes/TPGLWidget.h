@@ -10,28 +10,18 @@
 #include <QString>
 #include <QWidget>
 
-#include "panes/CameraChooserClient.h"
-#include "panes/CameraView.h"
+#include "panes/CameraPaneBase.h"
 #include "panes/CaptureMapping.h"
-#include "panes/PinchGesture.h"
 
-class CameraLink;
-class CameraShowWidget;
 class CapturingWidget;
-class NoSignalLabel;
-class PaneCamera;
-class PaneHost;
-class UsedDeviceList;
 
-class TPGLWidget : public QWidget, public CameraChooserClient
+class TPGLWidget : public CameraPaneBase
 {
     Q_OBJECT
 public:
     explicit TPGLWidget(QWidget *parent = nullptr);
     ~TPGLWidget() override;
 
-    // The main window: its used-device list. Without one a process-wide list is kept.
-    void set_host(PaneHost *host) { m_host = host; }
     // The crop box a drag in crop mode draws or moves.
     void set_crop_box(CapturingWidget *box) { m_box = box; }
     void set_crop_mode(bool on) { m_crop_mode = on; }
@@ -41,24 +31,17 @@ public:
     void close_camera() override;
     void start_usb_camera(QString usb_dev_name) override;
     void start_wifi_camera(QString ip) override;
-    QList<CameraDevice> usable_cameras() override;
     void adaptSize(double s);
 
-    PaneCamera *camera_controller() const { return m_camera; }
-    bool camera_running() const;
     // Key under which the crop box is remembered: the device, or the wireless address.
     QString camera_key() const;
     // The newest full-resolution picture, or a null image.
     QImage current_image() const;
     // Where the picture is on the screen, for cutting out the crop box.
     CaptureMapping::View capture_view() const;
-    const CameraView &view() const { return m_view; }
-    bool no_signal_label_visible() const;
 
 signals:
     void send_mplast_mptemp(QPoint mplast, QPoint mptemp);
-    void send_update_resoltion(QList<QString> wifi_image_list, int width, int height);
-    void send_imgratio(double imgratio, int twopointtype);
     // The picture came (true: enable and refill the selector) or went.
     void signal_changed(bool good);
     // A new picture size was fitted into the pane.
@@ -83,24 +66,12 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    void *surface_handle();
-    UsedDeviceList &used_list();
-    CameraLink *link() const;
-    void push_view();
     void report_ratio();
 
-    PaneHost *m_host = nullptr;
-    PaneCamera *m_camera = nullptr;
-    CameraShowWidget *mwifi_widget = nullptr;
-    NoSignalLabel *m_label = nullptr;
     QPointer<CapturingWidget> m_box;
-    QPointer<QWidget> m_chooser;
-    CameraView m_view;
-    PinchGesture m_pinch;
     bool m_crop_mode = false;
     bool m_pressed = false;
     bool m_moving_box = false;
     QPoint m_drag_origin;
     QPoint m_press_origin;
-    QString m_font_family = QStringLiteral("黑体");
 };
