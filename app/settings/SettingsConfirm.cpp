@@ -3,7 +3,7 @@
 #include "settings/SettingsHost.h"
 #include "AppPaths.h"
 
-#include <QDebug>
+#include "LogCategories.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ SettingsConfirm::Result SettingsConfirm::run(SettingsHost &host, const SettingsF
             location = candidate;
             break;
         }
-        qDebug() << "创建失败" << candidate;
+        qCDebug(lcSettings) << "创建失败" << candidate;
     }
     if (location.isEmpty()) {
         result.outcome = Outcome::Failed;

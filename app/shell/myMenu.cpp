@@ -6,7 +6,7 @@
 #include "Brand.h"
 #include "shell/ScreenScale.h"
 
-#include <QDebug>
+#include "LogCategories.h"
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -120,7 +120,7 @@ QRect myMenu::menu_screen_geometry() const
     QScreen *screen = QGuiApplication::screenAt(mapToGlobal(rect().center()));
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    qDebug() << "screen" << QGuiApplication::screens().indexOf(screen);
+    qCDebug(lcShell) << "screen" << QGuiApplication::screens().indexOf(screen);
     return screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
 }
 
