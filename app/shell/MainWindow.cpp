@@ -27,8 +27,10 @@
 
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QCloseEvent>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyleOption>
 #include <QWheelEvent>
@@ -60,6 +62,9 @@ MainWindow::~MainWindow()
     m_firstOpenTimer.stop();
     m_screenChangeTimer.stop();
     m_windows.reset();
+    // Panes reach this window through PaneHost while they close their
+    // cameras, so they go while it is still whole, not after its members.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 // ---------------------------------------------------------------- start-up
@@ -499,6 +504,9 @@ void MainWindow::on_title_closebtn_clicked() { quit_question(); }
 
 void MainWindow::quit_question()
 {
+    if (m_asking)
+        return;
+    const QScopedValueRollback<bool> asking(m_asking, true);
     QMessageBox box(QMessageBox::Warning, tr("温馨提示"), tr("确定要退出程序吗？"),
                     QMessageBox::Ok | QMessageBox::Cancel, this);
     box.button(QMessageBox::Ok)->setText(tr("确定"));
@@ -507,12 +515,24 @@ void MainWindow::quit_question()
         qCDebug(lcShell) << "cancel";
         return;
     }
+    m_quitting = true;
     m_windows->canvas()->close();
     hide();
     for (int n = 0; n <= 8; ++n)
         pane(n)->close_camera();
     QCoreApplication::exit(0);
     qCDebug(lcShell) << "app-quit";
+}
+
+// The window manager's close (Alt+F4, the task bar) asks like the close button.
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_quitting) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    quit_question();
 }
 
 void MainWindow::trchange(QString language)

@@ -132,6 +132,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -163,6 +164,8 @@ private:
     bool m_frozen = false;
     bool m_menuShown = false;
     bool m_paneMaximised = false;
+    bool m_quitting = false;
+    bool m_asking = false;
     QTimer m_firstOpenTimer;
     QTimer m_screenChangeTimer;
 

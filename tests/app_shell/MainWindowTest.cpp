@@ -6,13 +6,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +70,45 @@ QStringList treeUnder(const QString& root, const QStringList& names)
             missing << n;
     return missing;
 }
+
+// Answers every question box with `answer` and keeps the texts asked.
+class Answerer : public QObject
+{
+public:
+    explicit Answerer(QMessageBox::StandardButton answer)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this, answer] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->button(answer)->click();
+            }
+        });
+        m_timer.start(20);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+// A part of a pane that asks the window for the used-camera list on its way
+// out, as a pane closing its USB camera does.
+class HostUser : public QWidget
+{
+public:
+    HostUser(QWidget* parent, QWidget* window, bool* whole) : QWidget(parent), m_window(window), m_whole(whole) {}
+    ~HostUser() override
+    {
+        auto* host = qobject_cast<MainWindow*>(m_window);
+        *m_whole = host != nullptr;
+        if (host)
+            host->used_usb_list().remove(QStringLiteral("/dev/video7"));
+    }
+
+private:
+    QWidget* m_window;
+    bool* m_whole;
+};
 
 const QStringList kEnglishTree{"/Library", "/Library/Video", "/Library/Image", "/Library/Micro-lesson",
                                "/Library/Abstract"};
@@ -266,4 +309,29 @@ TEST_F(MainWindowTest, FirstPaintScalesToTheScreen)
     EXPECT_EQ(window().geometry().topLeft(),
               QPoint(screen.x() + screen.width() / 10, screen.y() + screen.height() / 8));
     window().hide();
+}
+
+TEST_F(MainWindowTest, WindowManagerCloseAsksTheQuitQuestion)
+{
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    const QString question = QCoreApplication::translate("MainWindow", "确定要退出程序吗？");
+    {
+        Answerer cancel(QMessageBox::Cancel);
+        window().windowHandle()->close(); // what Alt+F4 or the task bar deliver
+        EXPECT_EQ(cancel.texts, QStringList{question});
+        EXPECT_TRUE(window().isVisible());
+    }
+    Answerer ok(QMessageBox::Ok);
+    window().windowHandle()->close();
+    EXPECT_EQ(ok.texts, QStringList{question});
+    EXPECT_FALSE(window().isVisible());
+}
+
+TEST_F(MainWindowTest, PanesGoWhileTheWindowCanStillServeThem)
+{
+    bool whole = false;
+    new HostUser(window().pane(3), &window(), &whole);
+    m_window.reset();
+    EXPECT_TRUE(whole);
 }
