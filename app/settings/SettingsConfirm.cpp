@@ -80,6 +80,8 @@ SettingsConfirm::Result SettingsConfirm::run(SettingsHost &host, const SettingsF
         return result;
     }
     result.outcome = (location == entered) ? Outcome::Saved : Outcome::SavedAtDefault;
+    if (!entered.isEmpty() && location != entered)
+        result.rejected = entered;
 
     v = host.settings_values();
     v.openfilepath = location;

@@ -219,6 +219,11 @@ void systemSet::on_confirmbtn_clicked()
         return;
     }
     ui->lineEdit_path->setText(r.path);
+    // The folder typed by the user was not usable: say so and where the Library went instead.
+    if (!r.rejected.isEmpty())
+        QMessageBox::warning(this, tr("提示"),
+                             tr("无法创建资料库文件夹：%1\n已改用默认位置：%2")
+                                 .arg(QDir::toNativeSeparators(r.rejected), QDir::toNativeSeparators(r.path)));
     close();
 }
 
