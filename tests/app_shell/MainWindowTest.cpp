@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
@@ -334,4 +335,48 @@ TEST_F(MainWindowTest, PanesGoWhileTheWindowCanStillServeThem)
     new HostUser(window().pane(3), &window(), &whole);
     m_window.reset();
     EXPECT_TRUE(whole);
+}
+
+// The formats the settings dialog offers, as its visible choices read.
+QStringList offeredFormats(QWidget* settings)
+{
+    QStringList formats;
+    for (auto* r : settings->findChild<QWidget*>("p_format_widget")->findChildren<QRadioButton*>())
+        if (r->isVisibleTo(settings))
+            formats << r->text();
+    return formats;
+}
+
+TEST_F(MainWindowTest, ScanPicturesAreSavedInEveryOfferedFormatAndANullOneNever)
+{
+    QWidget* settings = window().findChild<QWidget*>("systemSet");
+    ASSERT_NE(settings, nullptr);
+    const QStringList formats = offeredFormats(settings);
+    EXPECT_EQ(formats, (QStringList{"bmp", "jpg", "png", "tif"}));
+    QImage picture(96, 64, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 2, y * 3, (x < 48) ? 40 : 220));
+    const QString folder = window().library_root() + "/Library/Image";
+    for (const QString& format : formats) {
+        SettingsValues v = window().settings_values();
+        v.pictureformat = format;
+        window().set_settings_values(v);
+        Answerer ok(QMessageBox::Ok);
+        window().get_image_to_activewidget(QPixmap::fromImage(picture));
+        ASSERT_EQ(ok.texts.size(), 1) << format.toStdString();
+        const QString path = ok.texts[0];
+        EXPECT_TRUE(path.startsWith(folder) && path.endsWith("." + format)) << path.toStdString();
+        const QImage back(path);
+        ASSERT_EQ(back.size(), picture.size()) << format.toStdString() << " does not read back";
+        const QRgb a = back.pixel(10, 10), b = picture.pixel(10, 10);
+        const int tolerance = format == "jpg" ? 24 : 0;
+        EXPECT_LE(qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)), tolerance)
+            << format.toStdString();
+    }
+    const int saved = QDir(folder).entryList(QDir::Files).size();
+    Answerer ok(QMessageBox::Ok);
+    window().get_image_to_activewidget(QPixmap());
+    EXPECT_EQ(ok.texts, QStringList{QCoreApplication::translate("MainWindow", "保存失败!!")});
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), saved);
 }
