@@ -296,7 +296,8 @@ void MainWindow::on_menubtn_clicked()
 void MainWindow::place_menu()
 {
     const QRect bar(ui->rwidget->mapTo(this, QPoint(0, 0)), ui->rwidget->size());
-    m_menu->setGeometry(WindowPlacement::menu(ui->menubtn->geometry(), bar, height()));
+    const QRect inWindow = WindowPlacement::menu(ui->menubtn->geometry(), bar, height());
+    m_menu->setGeometry(QRect(mapToGlobal(inWindow.topLeft()), inWindow.size()));
 }
 
 // ---------------------------------------------------------------- zoom slider
@@ -586,6 +587,12 @@ void MainWindow::paintEvent(QPaintEvent*)
     if (m_menuShown)
         place_menu();
     limit_slot_sizes();
+}
+
+void MainWindow::moveEvent(QMoveEvent*)
+{
+    if (m_menuShown)
+        place_menu();
 }
 
 void MainWindow::screen_change_set_rect_timer_timeout()

@@ -36,6 +36,10 @@ constexpr double kPadding = 6;
 myMenu::myMenu(QWidget *parent) : QWidget(parent), ui(new Ui::myMenu)
 {
     ui->setupUi(this);
+    // A window of its own above the main window: drawn inside it, the menu
+    // would lie under the camera surfaces, which are native windows there.
+    // It leaves the keyboard focus with the main window.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     retranslate();
 }
 

@@ -327,6 +327,10 @@ TEST_F(MainWindowTest, WindowManagerCloseAsksTheQuitQuestion)
     window().windowHandle()->close();
     EXPECT_EQ(ok.texts, QStringList{question});
     EXPECT_FALSE(window().isVisible());
+    // The quit asked for would end every later event loop of this process
+    // (message boxes of later tests); one application loop run clears it.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 TEST_F(MainWindowTest, PanesGoWhileTheWindowCanStillServeThem)
