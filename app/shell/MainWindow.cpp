@@ -98,15 +98,7 @@ void MainWindow::create_child_windows()
 
 void MainWindow::number_panes()
 {
-    for (int n = 0; n <= 8; ++n) {
-        pane(n)->set_pane_index(n);
-        pane(n)->set_host(this);
-    }
-    for (int n = 1; n <= 8; ++n) {
-        media_pane(n)->set_svw_num(n);
-        media_pane(n)->hide();
-        slot_widget(n)->hide();
-    }
+    m_grid.number_panes(this);
     m_activeWidget = 0;
     pane(0)->set_active(true);
     ui->stackedWidget->setCurrentWidget(ui->page_1);
@@ -341,26 +333,17 @@ void MainWindow::set_resoltion_list_enabled(bool enabled) { m_resolution->set_en
 
 void MainWindow::on_comstudybtn_clicked()
 {
-    if (!m_compareMode) {
-        ui->comstudybtn->setText(tr("互动展示\n"));
-        ui->label_title->setText(tr("互动对比教学"));
+    m_compareMode = !m_compareMode;
+    apply_mode_texts();
+    MainWindowLook::show_mode_buttons(ui.get(), m_compareMode);
+    if (m_compareMode) {
         ui->stackedWidget->setCurrentWidget(ui->page_2);
         mulwchnum(2);
-        m_compareMode = true;
-        ui->selectcamerabtn->hide();
-        ui->lockbtn->hide();
-        ui->eightcolbtn->show();
         pane(0)->close_camera();
         ui->horizontalSlider->setValue(0);
         return;
     }
-    ui->comstudybtn->setText(tr("互动对比\n"));
-    ui->label_title->setText(tr("互动展示教学"));
     ui->stackedWidget->setCurrentWidget(ui->page_1);
-    m_compareMode = false;
-    ui->selectcamerabtn->show();
-    ui->lockbtn->show();
-    ui->eightcolbtn->hide();
     set_active_widget(0);
     m_layoutNumber = 0;
     m_frozen = true;
@@ -370,6 +353,13 @@ void MainWindow::on_comstudybtn_clicked()
     m_grid.clear_multi_view();
     pane(0)->open_camera();
     pane(0)->update();
+}
+
+void MainWindow::apply_mode_texts()
+{
+    ui->lockbtn->setText(m_frozen ? tr("解锁\n") : tr("锁定\n"));
+    ui->comstudybtn->setText(m_compareMode ? tr("互动展示\n") : tr("互动对比\n"));
+    ui->label_title->setText(m_compareMode ? tr("互动对比教学") : tr("互动展示教学"));
 }
 
 void MainWindow::on_eightcolbtn_clicked()
@@ -431,14 +421,9 @@ void MainWindow::limit_slot_sizes()
 
 void MainWindow::slot_gl_take_pictrue()
 {
-    takePicture* scan = m_windows->new_scan_window();
+    m_windows->new_scan_window();
     connect_scan_window();
-    scan->setGeometry(WindowPlacement::centredHalf(m_screen.screen_geometry()));
-    scan->set_language(m_settings.language);
-    scan->start_camera();
-    scan->show();
-    scan->setFocus();
-    scan->activateWindow();
+    m_windows->open_scan_window(WindowPlacement::centredHalf(m_screen.screen_geometry()), m_settings.language);
 }
 
 void MainWindow::get_image_to_activewidget(QPixmap image)
@@ -540,9 +525,7 @@ void MainWindow::trchange(QString language)
 {
     ui->retranslateUi(this);
     m_screen.set_language(language);
-    ui->lockbtn->setText(m_frozen ? tr("解锁\n") : tr("锁定\n"));
-    ui->comstudybtn->setText(m_compareMode ? tr("互动展示\n") : tr("互动对比\n"));
-    ui->label_title->setText(m_compareMode ? tr("互动对比教学") : tr("互动展示教学"));
+    apply_mode_texts();
     ui->screenrecord->setText(tr("开始录像\n"));
     const QString title = tr(Brand::productTitle());
     setWindowTitle(title);

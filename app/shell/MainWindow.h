@@ -148,6 +148,7 @@ private:
     void apply_brand();
     void apply_toolbar_styles();
     void set_frozen_look();
+    void apply_mode_texts();
     void adaptSize();
     void apply_fonts();
     void place_menu();

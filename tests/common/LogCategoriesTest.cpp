@@ -8,6 +8,8 @@
 // Each component is silenced on its own by the rules users write.
 TEST(LogCategories, RulesSilenceOneComponentAndLeaveTheOthers)
 {
+    if (qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+        GTEST_SKIP() << "rules from the environment take precedence over the ones set here";
     const QLoggingCategory* all[] = {&lcShell(), &lcAnnotation(), &lcContent(), &lcSettings(), &lcRecorder(), &lcCommon()};
     QSet<QString> names;
     for (const QLoggingCategory* c : all)
