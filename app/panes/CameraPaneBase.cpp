@@ -96,3 +96,15 @@ void CameraPaneBase::close_chooser()
     if (m_chooser)
         m_chooser->deleteLater();
 }
+
+bool CameraPaneBase::take_announced_size(int width, int height)
+{
+    const PaneCamera::SizeOutcome r = m_camera->take_size(width, height);
+    if (r != PaneCamera::SizeOutcome::Same && r != PaneCamera::SizeOutcome::Changed)
+        return false;
+    emit send_update_resoltion(m_camera->resoltion_list(), width, height);
+    if (r == PaneCamera::SizeOutcome::Same)
+        return false;
+    mwifi_widget->show();
+    return true;
+}

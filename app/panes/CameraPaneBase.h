@@ -57,6 +57,9 @@ protected:
     bool take_touch(QEvent *e);
     // The chooser is closed with the camera.
     void close_chooser();
+    // A size the camera announced: passes its resolution list on and, when
+    // the size is new, shows the surface and returns true (the pane fits).
+    bool take_announced_size(int width, int height);
 
     PaneHost *m_host = nullptr;
     PaneCamera *m_camera = nullptr;

@@ -461,13 +461,8 @@ void GLWidget::camera_no_image(int camera_type)
 
 void GLWidget::set_wifiimage_size(int width, int height)
 {
-    const PaneCamera::SizeOutcome r = m_camera->take_size(width, height);
-    if (r != PaneCamera::SizeOutcome::Same && r != PaneCamera::SizeOutcome::Changed)
+    if (!take_announced_size(width, height))
         return;
-    emit send_update_resoltion(m_camera->resoltion_list(), width, height);
-    if (r == PaneCamera::SizeOutcome::Same)
-        return;
-    mwifi_widget->show();
     qCDebug(lcPanes) << "set_wifiimage_size设置合适大小显示";
     apply_action(2);
     m_label->hide();
