@@ -221,8 +221,12 @@ TEST_F(ScanWindow, Screenshots)
         QApplication::sendEvent(w->crop_box(), &hover);
         spin(500);
         shot("box");
-        w->findChild<QPushButton *>("cutbtn")->click();
-        w->findChild<QPushButton *>("closebtn")->click();
+        // The compare pane showing the cut.
+        s->capture(w);
+        spin(500);
+        const QRect m = s->window->frameGeometry();
+        QGuiApplication::primaryScreen()->grabWindow(0, m.x(), m.y(), m.width(), m.height())
+            .save(QStringLiteral("%1/main-with-scan-%2-%3.png").arg(dir, language, tag));
     }
 }
 
