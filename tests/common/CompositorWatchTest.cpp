@@ -31,7 +31,14 @@ TEST(CompositorWatch, SeesACompositorThatRanBeforeIt)
     ASSERT_TRUE(x.start()) << "Xvfb did not start";
     ASSERT_TRUE(x.startCompositor());
     // xcompmgr takes the selection shortly after it starts.
-    EXPECT_TRUE(waitUntil([&] { return platform::CompositorWatch(x.name()).active(); }, 15000));
+    // A fresh watch every 100 ms: each one is a new connection to the server.
+    bool seen = false;
+    for (int i = 0; i < 150 && !seen; ++i) {
+        seen = platform::CompositorWatch(x.name()).active();
+        if (!seen)
+            spin(100);
+    }
+    EXPECT_TRUE(seen) << "compositor still running: " << x.compositorRunning();
 }
 
 TEST(CompositorWatch, UnreachableDisplayCountsAsNoCompositor)
