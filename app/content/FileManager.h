@@ -70,6 +70,9 @@ public slots:
     void trchange(QString language);
     void slot_item_action(int item_num, int action_num);
     void slot_item_mouse_pressed();
+
+public:
+    // Run through slot_item_action; no buttons of their own.
     void on_deletebtn_clicked();
     void on_movebtn_clicked();
     void on_copybtn_clicked();
