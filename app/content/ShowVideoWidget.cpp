@@ -42,6 +42,10 @@ ShowVideoWidget::ShowVideoWidget(QWidget *parent) : QWidget(parent)
     m_video = new QVideoWidget(this);
     m_video->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_video->setMouseTracking(true);
+    QPalette black = m_video->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    m_video->setPalette(black);
+    m_video->setAutoFillBackground(true);
     m_player->setVideoOutput(m_video);
 
     m_bar = new QWidget(this);
@@ -159,6 +163,7 @@ void ShowVideoWidget::set_value(qint64 value)
 
 void ShowVideoWidget::on_horizontalSlider_sliderMoved(int position)
 {
+    qCDebug(lcContent) << "seek" << position;
     m_player->setPosition(position);
 }
 
@@ -205,9 +210,11 @@ void ShowVideoWidget::playerError(QMediaPlayer::Error error)
 
 void ShowVideoWidget::on_backbtn_clicked()
 {
-    emit send_svwbacknum(m_num);
+    // Out of the cell first, so the camera pane is laid out at the cell's
+    // full size before its camera starts and fits its picture.
     stop_play();
     close();
+    emit send_svwbacknum(m_num);
 }
 
 void ShowVideoWidget::showPlayLook()

@@ -558,6 +558,7 @@ void MainWindow::on_comstudybtn_clicked()
         pane(n)->hide_no_signal_label();
         pane(n)->clear_local_picture();
         media_pane(n)->stop_play();
+        pane(n)->show();
     }
     pane(0)->open_camera();
     pane(0)->update();
@@ -578,6 +579,7 @@ void MainWindow::close_multi_view_panes()
         pane(n)->close_camera();
         pane(n)->clear_local_picture();
         media_pane(n)->stop_play();
+        pane(n)->show();
     }
 }
 
@@ -702,8 +704,11 @@ void MainWindow::set_videowidget_show(QString filename, int widgetnum)
 
 void MainWindow::set_openglwidget_show(int svwnum)
 {
-    if (svwnum >= 1 && svwnum <= 8)
-        pane(svwnum)->show();
+    if (svwnum < 1 || svwnum > 8)
+        return;
+    // Back from a video: the cell shows its camera again.
+    pane(svwnum)->show();
+    pane(svwnum)->open_camera();
 }
 
 void MainWindow::set_widget_show(bool isshow)

@@ -212,7 +212,10 @@ class Session
 {
 public:
     // camsim_args: size, rate and the like for the simulated camera.
-    explicit Session(const QSize &picture, const QStringList &camsim_args) : picture(picture), camsim_args(camsim_args)
+    // program_log: where the program's log goes (empty: nowhere, or the
+    // terminal with PZ_TEST_VERBOSE).
+    explicit Session(const QSize &picture, const QStringList &camsim_args, const QString &program_log = QString())
+        : picture(picture), camsim_args(camsim_args), program_log(program_log)
     {
         start_camsim();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -223,7 +226,10 @@ public:
         app.setProcessEnvironment(env);
         // The program logs every step; PZ_TEST_VERBOSE shows it.
         app.setStandardOutputFile(QProcess::nullDevice());
-        if (qEnvironmentVariableIsEmpty("PZ_TEST_VERBOSE"))
+        // A suite that reads the program's log names a file for it.
+        if (!program_log.isEmpty())
+            app.setStandardErrorFile(program_log);
+        else if (qEnvironmentVariableIsEmpty("PZ_TEST_VERBOSE"))
             app.setStandardErrorFile(QProcess::nullDevice());
         else
             app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -349,6 +355,7 @@ public:
 
     QSize picture;
     QStringList camsim_args;
+    QString program_log;
     QString last_error;
     QElapsedTimer since_start; // from the program's start
     QTemporaryDir home;
