@@ -93,6 +93,7 @@ void FileManager::applyStyles()
     ui->showwidget->setStyleSheet(QStringLiteral("#showwidget{border: 1px solid rgb(213, 213, 213);}"));
     ui->widget_path->setStyleSheet(QStringLiteral("#widget_path{background-color: white;}"));
     ui->widget_path->setAttribute(Qt::WA_StyledBackground);
+    ui->listWidget_file->setStyleSheet(ImageItemWidget::styleSheet());
     ui->label_filepath->setStyleSheet(
         QStringLiteral("QLabel{color: black;background-color: white;}"
                        "QLabel:hover{color: rgb(0, 0, 255);background-color: rgb(235, 235, 235);}"));

@@ -21,27 +21,34 @@ ImageItemWidget::ImageItemWidget(QWidget *parent) : QWidget(parent)
     setMouseTracking(true);
     m_picture = new ImageItemShowWidget(this);
     m_badge = new QLabel(tr("1"), this);
+    m_badge->setObjectName(QStringLiteral("label_num"));
     m_badge->setAlignment(Qt::AlignCenter);
-    m_badge->setStyleSheet(QStringLiteral("border-image: url(:/image/filemgr/radiobtn.png);color: white;"));
     m_closebtn = new QPushButton(this);
     m_closebtn->setObjectName(QStringLiteral("camera_captrue_btn"));
     m_closebtn->setFocusPolicy(Qt::NoFocus);
-    m_closebtn->setStyleSheet(QStringLiteral(
-        "QPushButton{border-image: url(:/image/filemgr/iconbtnclose.png);}"
-        "QPushButton:hover{border-image: url(:/image/filemgr/iconbtnclose.png);border-width:2px;}"
-        "QPushButton:pressed{border-image: url(:/image/filemgr/iconbtnclose.png);border-width:0px;}"));
     m_check = new QCheckBox(this);
     m_check->setFocusPolicy(Qt::NoFocus);
     m_name = new QLabel(this);
+    m_name->setObjectName(QStringLiteral("label_name"));
     m_name->setAlignment(Qt::AlignCenter);
-    m_name->setStyleSheet(QStringLiteral("color: black;background-color: rgba(255, 255, 255, 100);"));
     m_editor = new QLineEdit(this);
+    m_editor->setObjectName(QStringLiteral("lineEdit_name"));
     m_editor->setAlignment(Qt::AlignCenter);
     m_editor->hide();
     connect(m_closebtn, &QPushButton::clicked, this, &ImageItemWidget::on_closebtn_clicked);
     connect(m_editor, &QLineEdit::returnPressed, this, &ImageItemWidget::lineedit_finish);
     makeMenu();
     adaptSize(1.0);
+}
+
+QString ImageItemWidget::styleSheet()
+{
+    return QStringLiteral(
+        "#label_num{border-image: url(:/image/filemgr/radiobtn.png);color: rgb(61, 72, 82);}"
+        "#label_name{color: black;background-color: rgba(255, 255, 255, 100);}"
+        "#camera_captrue_btn{border-image: url(:/image/filemgr/iconbtnclose.png);}"
+        "#camera_captrue_btn:hover{border-image: url(:/image/filemgr/iconbtnclose.png);border-width:2px;}"
+        "#camera_captrue_btn:pressed{border-image: url(:/image/filemgr/iconbtnclose.png);border-width:0px;}");
 }
 
 void ImageItemWidget::makeMenu()

@@ -22,6 +22,10 @@ public:
 
     explicit ImageItemWidget(QWidget *parent = nullptr);
 
+    // The look of every item, set once on the list that holds them (parsing
+    // it per item would cost more than decoding its picture).
+    static QString styleSheet();
+
     void setItemContent(const QString &number, const QString &path, const QPixmap &picture);
     void setNumber(int number);
     void adaptSize(double s);
