@@ -2,9 +2,10 @@
 #include "ui_filemanager.h"
 
 #include "Brand.h"
-#include "ContentLog.h"
+#include "LogCategories.h"
 #include "FileActions.h"
 #include "FolderListing.h"
+#include "FramelessChrome.h"
 #include "ImageItemWidget.h"
 #include "ItemSelection.h"
 #include "LibraryTree.h"
@@ -16,7 +17,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QWindow>
@@ -59,8 +59,11 @@ FileManager::FileManager(QWidget *parent)
     ui->listWidget_file->setResizeMode(QListView::Adjust);
     ui->listWidget_file->setDragEnabled(false);
     ui->listWidget_file->setSelectionMode(QAbstractItemView::NoSelection);
-    ui->widgettop->installEventFilter(this);
-    ui->widgettop->setMouseTracking(true);
+    // Moved by its title bar (at most 99 pixels sideways per mouse event),
+    // resized at its edges, maximised by a double click on the bar.
+    m_chrome = new FramelessChrome(this, FramelessGeometry::kToolWindowMoveLimit);
+    m_chrome->addDragBar(ui->widgettop);
+    connect(m_chrome, &FramelessChrome::maximisedChanged, this, &FileManager::showMaximised);
     m_loader = new ThumbnailLoader(this);
     connect(m_loader, &ThumbnailLoader::thumbnailReady, this, &FileManager::thumbnailReady);
     connect(m_loader, &ThumbnailLoader::finished, this, &FileManager::loadFinished);
@@ -460,7 +463,7 @@ void FileManager::on_title_minbtn_clicked()
 
 void FileManager::on_title_maxbtn_clicked()
 {
-    toggleMaximised();
+    m_chrome->toggleMaximised();
 }
 
 void FileManager::on_title_closebtn_clicked()
@@ -469,78 +472,8 @@ void FileManager::on_title_closebtn_clicked()
     close();
 }
 
-void FileManager::toggleMaximised()
+void FileManager::showMaximised(bool maximised)
 {
-    if (!m_maximised) {
-        m_savedGeometry = geometry();
-        showMaximized();
-        ui->title_maxbtn->setStyleSheet(titleButtonStyle(QStringLiteral("title_restorebtn")));
-    } else {
-        showNormal();
-        setGeometry(m_savedGeometry);
-        ui->title_maxbtn->setStyleSheet(titleButtonStyle(QStringLiteral("title_maxbtn")));
-    }
-    m_maximised = !m_maximised;
-}
-
-bool FileManager::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != ui->widgettop)
-        return QWidget::eventFilter(watched, event);
-    auto *me = static_cast<QMouseEvent *>(event);
-    switch (event->type()) {
-    case QEvent::MouseButtonDblClick:
-        toggleMaximised();
-        return true;
-    case QEvent::MouseButtonPress:
-        mousePressEvent(me);
-        return true;
-    case QEvent::MouseMove:
-        m_titleDrag = true;
-        mouseMoveEvent(me);
-        m_titleDrag = false;
-        return true;
-    case QEvent::MouseButtonRelease:
-        mouseReleaseEvent(me);
-        return true;
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
-}
-
-void FileManager::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && !m_maximised)
-        m_pressPos = event->globalPos();
-    m_pressed = true;
-}
-
-void FileManager::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_maximised)
-        return;
-    const bool leftHeld = event->buttons() & Qt::LeftButton;
-    if (!leftHeld && !m_pressed)
-        m_zone = m_frame.zoneAt(mapFromGlobal(event->globalPos()), size());
-    setCursor(FramelessGeometry::cursorFor(m_zone));
-    if (!leftHeld || !m_pressed)
-        return;
-    const QPoint offset = event->globalPos() - m_pressPos;
-    if (m_zone == 22 || m_zone == 0) {
-        if (!m_titleDrag)
-            return;
-        m_pressPos = event->globalPos();
-        if (m_frame.moveAllowed(offset))
-            move(pos() + offset);
-        return;
-    }
-    setGeometry(FramelessGeometry::resized(geometry(), m_zone, offset, minimumSizeHint().expandedTo(minimumSize())));
-    m_pressPos = event->globalPos();
-}
-
-void FileManager::mouseReleaseEvent(QMouseEvent *)
-{
-    setCursor(Qt::ArrowCursor);
-    m_zone = 0;
-    m_pressed = false;
+    ui->title_maxbtn->setStyleSheet(
+        titleButtonStyle(maximised ? QStringLiteral("title_restorebtn") : QStringLiteral("title_maxbtn")));
 }

@@ -1,16 +1,14 @@
 #pragma once
-#include "FramelessGeometry.h"
-
 #include <QList>
 #include <QModelIndex>
 #include <QPointer>
-#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
 
+class FramelessChrome;
 class ImageItemWidget;
 class QListWidgetItem;
 class QStandardItemModel;
@@ -78,18 +76,14 @@ public:
     void on_copybtn_clicked();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void applyStyles();
     void retranslate();
     void adaptSize();
     double screenScale() const;
-    void toggleMaximised();
+    void showMaximised(bool maximised);
     void openFolder(const QString &path);
     void clearItems();
     void thumbnailReady(quint64 generation, int index, const QImage &picture);
@@ -114,13 +108,7 @@ private:
     QString m_language;
     QString m_fontFamily = QStringLiteral("黑体");
     int m_lastScreen = -1;
-    FramelessGeometry m_frame{FramelessGeometry::kToolWindowMoveLimit};
-    QRect m_savedGeometry;
-    bool m_maximised = false;
-    bool m_titleDrag = false;
-    bool m_pressed = false;
-    int m_zone = 0;
-    QPoint m_pressPos;
+    FramelessChrome *m_chrome = nullptr;
     FolderChooser m_chooseFolder;
     Reporter m_report;
 };

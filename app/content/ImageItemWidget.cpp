@@ -1,6 +1,6 @@
 #include "ImageItemWidget.h"
 
-#include "ContentLog.h"
+#include "LogCategories.h"
 #include "FileActions.h"
 #include "ImageItemShowWidget.h"
 #include "RenameRule.h"

@@ -1,7 +1,7 @@
 #include "ShowVideoWidget.h"
 
 #include "Brand.h"
-#include "ContentLog.h"
+#include "LogCategories.h"
 #include "MediaTime.h"
 #include "platform/MediaBackend.h"
 

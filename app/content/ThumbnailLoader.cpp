@@ -1,6 +1,6 @@
 #include "ThumbnailLoader.h"
 
-#include "ContentLog.h"
+#include "LogCategories.h"
 #include "FolderListing.h"
 
 #include <QImageReader>

@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -259,4 +261,45 @@ TEST_F(FileManagerTest, RenameThroughTheEditor)
     }
     EXPECT_EQ(QDir(image).entryList(QDir::Files | QDir::Hidden), (QStringList{"lesson.png", "taken.png"}));
     EXPECT_TRUE(QDir(location).entryList({"out*"}, QDir::Files).isEmpty());
+}
+
+namespace {
+
+void sendMouse(QWidget *w, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent e(type, local, w->mapToGlobal(local), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+// Its own title bar: a drag moves it, but a sideways jump of more than 99
+// pixels in one event does not; double click and the button maximise and
+// restore; close marks it for rebuilding.
+TEST_F(FileManagerTest, TitleBarMovesMaximisesAndCloses)
+{
+    QWidget *bar = fm->findChild<QWidget *>("widgettop");
+    ASSERT_TRUE(bar);
+    fm->move(100, 100);
+    ASSERT_TRUE(waitUntil([&] { return fm->isVisible() && fm->pos() == QPoint(100, 100); }, 3000));
+    const QPoint at(300, 20);
+    sendMouse(bar, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    sendMouse(bar, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(bar, QEvent::MouseMove, at + QPoint(60, 10), Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return fm->pos() == QPoint(160, 110); }, 2000)) << fm->pos().x();
+    sendMouse(bar, QEvent::MouseMove, at + QPoint(60 + 150, 10), Qt::NoButton, Qt::LeftButton);
+    spin(100);
+    EXPECT_EQ(fm->pos(), QPoint(160, 110)) << "a jump of 150 pixels is not a drag";
+    sendMouse(bar, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+
+    const QSize normal = fm->size();
+    sendMouse(bar, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return fm->isMaximized(); }, 3000));
+    fm->findChild<QPushButton *>("title_maxbtn")->click();
+    EXPECT_TRUE(waitUntil([&] { return !fm->isMaximized() && fm->size() == normal; }, 3000));
+
+    EXPECT_FALSE(fm->is_closed());
+    fm->findChild<QPushButton *>("title_closebtn")->click();
+    EXPECT_TRUE(fm->is_closed());
+    EXPECT_FALSE(fm->isVisible());
 }

@@ -1,6 +1,6 @@
 #include "DesktopOpener.h"
 
-#include "ContentLog.h"
+#include "LogCategories.h"
 
 #include <QFileInfo>
 #include <QProcess>

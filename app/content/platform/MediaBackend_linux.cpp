@@ -1,6 +1,6 @@
 #include "MediaBackend.h"
 
-#include "ContentLog.h"
+#include "LogCategories.h"
 
 #include <QAudioDeviceInfo>
 

@@ -1,3 +1,0 @@
-#include "ContentLog.h"
-
-Q_LOGGING_CATEGORY(lcContent, "pz.content")
