@@ -214,9 +214,14 @@ public:
     // camsim_args: size, rate and the like for the simulated camera.
     // program_log: where the program's log goes (empty: nowhere, or the
     // terminal with PZ_TEST_VERBOSE).
-    explicit Session(const QSize &picture, const QStringList &camsim_args, const QString &program_log = QString())
+    // prepare_home: called with the new home folder before the program starts
+    // (settings to start with).
+    explicit Session(const QSize &picture, const QStringList &camsim_args, const QString &program_log = QString(),
+                     const std::function<void(const QString &)> &prepare_home = {})
         : picture(picture), camsim_args(camsim_args), program_log(program_log)
     {
+        if (prepare_home)
+            prepare_home(home.path());
         start_camsim();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());

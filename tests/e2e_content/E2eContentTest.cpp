@@ -270,10 +270,7 @@ TEST_F(ProgramContent, VideoPlaysInACompareCellAndGivesItBack)
     pause_ms(500);
     QProcess::execute("xdotool", {"windowfocus", "--sync", QString::number(dialog), "type", "--delay", "50", "clip.mp4"});
     press_return_in(dialog);
-    const bool closed = s->wait_for_no_dialog(5000);
-    if (!closed)
-        screen_shot().save("/tmp/content_debug.png");
-    ASSERT_TRUE(closed) << "the file dialog did not close";
+    ASSERT_TRUE(s->wait_for_no_dialog(5000)) << "the file dialog did not close";
 
     EXPECT_TRUE(wait_until([&] { return log().contains("6000 ************"); }, 10000)) << "no duration";
     // The cell: the video above a bar with play/pause, times, slider and back.
@@ -313,4 +310,83 @@ TEST_F(ProgramContent, VideoPlaysInACompareCellAndGivesItBack)
         return shown.size() == 1 && counter_in(screen_shot(), shown.first(), QSize(kCamW, kCamH)) >= 0;
     }, 15000)) << "back did not return the camera to the cell";
     save_shot(s->main_window().rect, "back_to_camera.png");
+}
+
+namespace {
+
+std::unique_ptr<Session> g_chinese;
+
+// The same program started in Chinese: the tree shows "资料库" and its
+// folders, and a snapshot appears under "图片".
+class ProgramContentInChinese : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!camera_address_on_loopback())
+            return;
+        g_chinese = std::make_unique<Session>(QSize(kCamW, kCamH), QStringList{"--fps", "15"}, QString(),
+                                              [](const QString &home) {
+                                                  const QString dir = home + "/data/Varnel/WirelessConfig";
+                                                  QDir().mkpath(dir);
+                                                  for (const char *sub : {"视频", "图片", "微课", "文摘"})
+                                                      QDir().mkpath(home + QString::fromUtf8("/data/Varnel/Data/资料库/") +
+                                                                    QString::fromUtf8(sub));
+                                                  QFile f(dir + "/saveset.xml");
+                                                  if (f.open(QIODevice::WriteOnly))
+                                                      f.write(QStringLiteral(
+                                                                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                                  "<Parameters>\n<pictureformat>jpg</pictureformat>\n"
+                                                                  "<namingmode>time</namingmode>\n"
+                                                                  "<namingsuffix>Varnel</namingsuffix>\n"
+                                                                  "<videoformat>mp4</videoformat>\n"
+                                                                  "<videodefinition>1920*1080</videodefinition>\n"
+                                                                  "<openfilepath>%1/data/Varnel/Data</openfilepath>\n"
+                                                                  "<DPIzoom>50</DPIzoom>\n<automode></automode>\n"
+                                                                  "<language>Chinese</language>\n"
+                                                                  "<currentscreennum>0</currentscreennum>\n"
+                                                                  "</Parameters>\n")
+                                                                  .arg(home)
+                                                                  .toUtf8());
+                                              });
+    }
+    static void TearDownTestSuite() { g_chinese.reset(); }
+};
+
+} // namespace
+
+TEST_F(ProgramContentInChinese, SnapshotUnderTheChineseTree)
+{
+    ASSERT_TRUE(g_chinese) << "not inside the camera namespace";
+    Session *s = g_chinese.get();
+    ASSERT_TRUE(wait_until([&] { return s->pane0_counter() >= 0; }, 20000));
+    s->remember_toolbar();
+    pause_ms(4500);
+    const QString images = s->home.path() + QString::fromUtf8("/data/Varnel/Data/资料库/图片");
+    ASSERT_TRUE(s->click_toolbar(kPhoto, kSingleViewButtons)) << s->last_error.toStdString();
+    const Window box = s->wait_for_dialog(5000);
+    ASSERT_NE(box, Window(0));
+    ASSERT_TRUE(wait_until([&] { return files_in(images).size() == 1; }, 5000))
+        << picture_files(s->home.path()).join(", ").toStdString() << " folders: "
+        << QDir(s->home.path() + "/data/Varnel/Data").entryList().join(",").toStdString() << " "
+        << QDir(s->home.path() + QString::fromUtf8("/data/Varnel/Data/资料库")).entryList().join(",").toStdString();
+    press_return_in(box);
+    ASSERT_TRUE(s->wait_for_no_dialog(5000));
+
+    ASSERT_TRUE(s->click_toolbar(kContent, kSingleViewButtons)) << s->last_error.toStdString();
+    QRect f;
+    ASSERT_TRUE(wait_until([&] {
+        for (const XWin &w : s->dialogs())
+            if (w.rect.width() > 400 && w.rect.height() > 300)
+                f = w.rect;
+        return !f.isEmpty();
+    }, 5000));
+    const QRect tree(f.left(), f.top() + 45, f.width() / 4, f.height() - 50);
+    QVector<QPoint> folders;
+    ASSERT_TRUE(wait_until([&] { return (folders = patches(screen_shot(), tree, kFolderYellow, 30)).size() == 5; },
+                           5000));
+    click(folders[1] + QPoint(40, 0)); // 资料库, 图片, 微课, 文摘, 视频
+    const QRect list(f.left() + f.width() / 4 + 4, f.top() + 90, f.width() * 3 / 4 - 8, f.height() - 95);
+    EXPECT_TRUE(wait_until([&] { return patches(screen_shot(), list, kCloseRed, 20).size() == 1; }, 10000));
+    save_shot(f, "filemanager_zh.png");
 }
