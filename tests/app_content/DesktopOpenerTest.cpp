@@ -1,5 +1,6 @@
 // Opening folders and files goes to the desktop's opener with the path as
 // one argument: a fake xdg-open on PATH records what it was given.
+#include "ContentTestFiles.h"
 #include "EventLoopWait.h"
 #include "platform/DesktopOpener.h"
 
@@ -18,13 +19,7 @@ protected:
     {
         ASSERT_TRUE(bin.isValid() && work.isValid());
         record = work.path() + "/args";
-        QFile script(bin.path() + "/xdg-open");
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done >> '%1'\necho >> '%1'\n")
-                         .arg(record)
-                         .toUtf8());
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(content_test::writeFakeOpener(bin.path(), record));
         savedPath = qgetenv("PATH");
         qputenv("PATH", bin.path().toUtf8() + ":" + savedPath);
     }

@@ -1,9 +1,9 @@
 // Delete, move, copy and rename on a temporary Library, with the desktop's
 // trash in a temporary data folder: outcomes as the file system sees them.
+#include "ContentTestFiles.h"
 #include "FileActions.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -56,15 +56,7 @@ protected:
         QFile::setPermissions(probe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return held;
     }
-    QStringList trashed() const
-    {
-        QStringList out;
-        QDirIterator it(data.path() + "/Trash/files", QDir::Files);
-        while (it.hasNext())
-            out << QFileInfo(it.next()).fileName();
-        out.sort();
-        return out;
-    }
+    QStringList trashed() const { return content_test::trashedFiles(data.path()); }
 
     QTemporaryDir data, library;
     QString image, video;

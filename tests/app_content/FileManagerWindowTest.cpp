@@ -4,13 +4,13 @@
 // replaced by answers given here.
 #include "EventLoopWait.h"
 #include "AppPaths.h"
+#include "ContentTestFiles.h"
 #include "FileManager.h"
 #include "ImageItemWidget.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -68,15 +68,7 @@ protected:
     }
     ImageItemWidget *item(int number) { return fm->items().value(number - 1); }
     void trigger(ImageItemWidget *i, int menuEntry) { i->actions().at(menuEntry)->trigger(); }
-    QStringList trashed() const
-    {
-        QStringList out;
-        QDirIterator it(home.path() + "/data/Trash/files", QDir::Files);
-        while (it.hasNext())
-            out << QFileInfo(it.next()).fileName();
-        out.sort();
-        return out;
-    }
+    QStringList trashed() const { return content_test::trashedFiles(home.path() + "/data"); }
 
     QTemporaryDir home;
     QString location, image, video, target;

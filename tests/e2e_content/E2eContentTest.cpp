@@ -7,8 +7,9 @@
 #include <memory>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
+
+#include "ContentTestFiles.h"
 
 // After gtest: Xlib's macros clash with its templates.
 #include "ProgramDriver.h"
@@ -99,14 +100,7 @@ protected:
             return;
         // The desktop's opener, replaced by one that writes down its arguments.
         g_bin = std::make_unique<QTemporaryDir>();
-        QFile fake(g_bin->path() + "/xdg-open");
-        if (fake.open(QIODevice::WriteOnly)) {
-            fake.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done >> '%1'\necho >> '%1'\n")
-                           .arg(opener_record())
-                           .toUtf8());
-            fake.close();
-            fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
+        content_test::writeFakeOpener(g_bin->path(), opener_record());
         qputenv("PATH", g_bin->path().toUtf8() + ":" + qgetenv("PATH"));
         g_session = std::make_unique<Session>(QSize(kCamW, kCamH), QStringList{"--fps", "15"},
                                               g_bin->path() + "/program.log");
@@ -126,7 +120,6 @@ protected:
     }
 
     QString library() const { return s->home.path() + "/data/Varnel/Data/Library"; }
-    QString trash() const { return s->home.path() + "/data/Trash/files"; }
     QString log() const
     {
         QFile f(g_bin->path() + "/program.log");
@@ -212,7 +205,7 @@ TEST_F(ProgramContent, TickedAndDeletedGoToTheTrash)
     EXPECT_TRUE(wait_until([&] { return files_in(library() + "/Image").size() == 1; }, 5000))
         << files_in(library() + "/Image").join(", ").toStdString();
     EXPECT_EQ(files_in(library() + "/Image"), QStringList{before[1]});
-    EXPECT_EQ(files_in(trash()), (QStringList{before[0], before[2]}));
+    EXPECT_EQ(content_test::trashedFiles(s->home.path() + "/data"), (QStringList{before[0], before[2]}));
     EXPECT_TRUE(wait_until([&] { return thumbnails().size() == 1; }, 5000));
     EXPECT_TRUE(log().contains("num-change 1")) << "the one left is number 1";
 }
