@@ -59,7 +59,8 @@ ShowVideoWidget::ShowVideoWidget(QWidget *parent) : QWidget(parent)
     m_duration = new QLabel(tr("00/00"), m_bar);
     m_duration->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_slider = new QSlider(Qt::Horizontal, m_bar);
-    m_slider->setObjectName(QStringLiteral("horizontalSlider"));
+    // Not "horizontalSlider": the main window finds its zoom slider by that name.
+    m_slider->setObjectName(QStringLiteral("video_slider"));
     m_slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_slider->setMaximumHeight(kSlider);
     m_slider->setRange(0, 0);
