@@ -40,6 +40,7 @@ DrawWidget::DrawWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("DrawWidget"));
     setWindowTitle(QStringLiteral("Form"));
+    setWindowRole(QStringLiteral("annotation-canvas"));
     setAttribute(Qt::WA_TranslucentBackground);
     // The main window alone decides when the program ends: closing it (by the
     // quit button or the window manager) must not leave the canvas running.

@@ -61,6 +61,7 @@ paint::paint(DrawWidget *canvas)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("paint"));
+    setWindowRole(QStringLiteral("annotation-toolbar"));
     // Closing the toolbar must never keep the program running on its own.
     setAttribute(Qt::WA_QuitOnClose, false);
     QFont f(m_fontFamily);

@@ -6,6 +6,7 @@
 
 // After Qt: Xlib's macros clash with Qt's templates.
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 namespace platform {
@@ -39,6 +40,10 @@ PointerCatcher::PointerCatcher(QObject *parent) : QObject(parent), d(new Impl)
     d->window = XCreateWindow(d->dpy, DefaultRootWindow(d->dpy), 0, 0, 1, 1, 0, 0, InputOnly, CopyFromParent,
                               CWOverrideRedirect | CWEventMask, &a);
     XStoreName(d->dpy, d->window, "annotation input");
+    // The role Qt gives the canvas and toolbar windows too, so tools can tell them apart.
+    const char role[] = "annotation-input";
+    XChangeProperty(d->dpy, d->window, XInternAtom(d->dpy, "WM_WINDOW_ROLE", False), XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(role), int(sizeof role - 1));
     XFlush(d->dpy);
     d->notifier = std::make_unique<QSocketNotifier>(ConnectionNumber(d->dpy), QSocketNotifier::Read);
     connect(d->notifier.get(), &QSocketNotifier::activated, this, [this] {
