@@ -5,7 +5,7 @@
 #include "RecordWidget.h"
 #include "RecorderBrand.h"
 #include "logic/ElapsedTime.h"
-#include "FramelessGeometry.h"
+#include "FramelessChrome.h"
 #include "logic/OverlayGeometry.h"
 #include "logic/RecordTarget.h"
 #include "logic/TempFolderCleaner.h"
@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -45,6 +44,12 @@ RecordCtrl::RecordCtrl(QWidget *parent) : QWidget(parent), ui(new Ui::RecordCtrl
     setWindowFlags(Qt::WindowFlags(0x40813));
     setAttribute(Qt::WA_TranslucentBackground);
     ui->setupUi(this);
+    // The whole bar drags it; it never leaves its screen.
+    auto* chrome = new FramelessChrome(this, FramelessGeometry::kUnlimitedMove);
+    chrome->addDragBar(this);
+    chrome->setResizable(false);
+    chrome->setKeepInsideScreen(true);
+    chrome->setDoubleClickMaximises(false);
     setPauseImages(false);
     ui->stopBtn->setStyleSheet(buttonStyle(QStringLiteral("record_stop")));
 
@@ -259,29 +264,4 @@ void RecordCtrl::paintEvent(QPaintEvent *event)
         adaptGeometry();
     }
     QWidget::paintEvent(event);
-}
-
-void RecordCtrl::mousePressEvent(QMouseEvent *event)
-{
-    setFocus();
-    if (event->button() == Qt::LeftButton && !isMaximized())
-        m_last = event->globalPos();
-    m_pressed = true;
-}
-
-void RecordCtrl::mouseReleaseEvent(QMouseEvent *)
-{
-    QGuiApplication::restoreOverrideCursor();
-    m_pressed = false;
-}
-
-void RecordCtrl::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!(event->buttons() & Qt::LeftButton) || !m_pressed)
-        return;
-    const QPoint d = event->globalPos() - m_last;
-    m_last = event->globalPos();
-    const QScreen *sc = screen();
-    if (sc)
-        move(FramelessGeometry::movedInside(geometry(), d, sc->geometry()).topLeft());
 }
