@@ -3,6 +3,8 @@
 #include "AppPaths.h"
 #include "LibraryFileName.h"
 
+#include "LogCategories.h"
+
 #include <QDebug>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -28,7 +30,7 @@ ScreenshotFile::Result ScreenshotFile::save(const QImage &picture, const QString
         QImageWriter writer(&file, format.toLatin1());
         ok = writer.write(picture);
         if (!ok)
-            qDebug() << writer.errorString();
+            qCDebug(lcAnnotation) << writer.errorString();
     }
     ok = ok ? file.commit() : (file.cancelWriting(), false);
     r.outcome = ok ? kSaved : kWriteFailed;

@@ -1,5 +1,7 @@
 #include "StrokeScene.h"
 
+#include "LogCategories.h"
+
 #include <QDebug>
 #include <QGraphicsLineItem>
 #include <QTransform>
@@ -35,7 +37,7 @@ void StrokeScene::move(const QPoint &pos, const DrawingState &state)
     case DrawingState::kFlashline:
         addSegment(m_last, pos, state);
         m_last = pos;
-        qDebug() << "m_pStart():" << m_last << "pt:" << pos;
+        qCDebug(lcAnnotation) << "m_pStart():" << m_last << "pt:" << pos;
         break;
     case DrawingState::kLine:
     case DrawingState::kNone:
@@ -134,7 +136,7 @@ bool StrokeScene::removeOldestFlash()
 {
     if (m_flash.isEmpty())
         return false;
-    qDebug() << "flashlinelist->count():" << m_flash.size();
+    qCDebug(lcAnnotation) << "flashlinelist->count():" << m_flash.size();
     removeSegment(m_flash.head());
     emit segmentsRemoved();
     return true;

@@ -7,6 +7,8 @@
 #include "ui_paint.h"
 
 #include <QColorDialog>
+#include "LogCategories.h"
+
 #include <QDebug>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -199,7 +201,7 @@ void paint::on_paint_curvebtn2_clicked()
 void paint::on_packupbtn_clicked()
 {
     bring_canvas_up();
-    qDebug() << "pai:" << x() << y() << width() << height();
+    qCDebug(lcAnnotation) << "pai:" << x() << y() << width() << height();
     m_collapsed = !m_collapsed;
     for (QPushButton *b : folding_buttons())
         b->setVisible(!m_collapsed);
@@ -226,10 +228,10 @@ void paint::on_paint_colorbtn_clicked()
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     const QColor colour = dialog.exec() == QDialog::Accepted ? dialog.selectedColor() : QColor();
     if (colour.isValid()) {
-        qDebug() << QStringLiteral("color:%1").arg(colour.name());
+        qCDebug(lcAnnotation) << QStringLiteral("color:%1").arg(colour.name());
         m_canvas->set_color(colour);
     } else {
-        qDebug() << "颜色非法" << colour.redF() << colour.greenF() << colour.blueF();
+        qCDebug(lcAnnotation) << "颜色非法" << colour.redF() << colour.greenF() << colour.blueF();
     }
 }
 
