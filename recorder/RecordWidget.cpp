@@ -6,7 +6,7 @@
 #include "ui_RecordWidget.h"
 
 #include <QApplication>
-#include <QDebug>
+#include "LogCategories.h"
 #include <QLayout>
 #include <QMouseEvent>
 #include <QRegion>
@@ -56,7 +56,7 @@ QRect RecordWidget::screenRect() const
 
 void RecordWidget::adaptSize(double s)
 {
-    qDebug() << "录像选择窗口适应";
+    qCDebug(lcRecorder) << "录像选择窗口适应";
     for (QWidget *b : {ui->fullBtn, ui->startBtn, ui->cancelBtn})
         b->setFixedSize(OverlayGeometry::scaled(m_buttonWidth, s), OverlayGeometry::scaled(m_buttonHeight, s));
     for (QWidget *c : {ui->corner_tl, ui->corner_tr, ui->corner_bl, ui->corner_br})

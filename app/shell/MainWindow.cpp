@@ -27,8 +27,10 @@
 
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QCloseEvent>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyleOption>
 #include <QWheelEvent>
@@ -60,6 +62,9 @@ MainWindow::~MainWindow()
     m_firstOpenTimer.stop();
     m_screenChangeTimer.stop();
     m_windows.reset();
+    // Panes reach this window through PaneHost while they close their
+    // cameras, so they go while it is still whole, not after its members.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 // ---------------------------------------------------------------- start-up
@@ -93,15 +98,7 @@ void MainWindow::create_child_windows()
 
 void MainWindow::number_panes()
 {
-    for (int n = 0; n <= 8; ++n) {
-        pane(n)->set_pane_index(n);
-        pane(n)->set_host(this);
-    }
-    for (int n = 1; n <= 8; ++n) {
-        media_pane(n)->set_svw_num(n);
-        media_pane(n)->hide();
-        slot_widget(n)->hide();
-    }
+    m_grid.number_panes(this);
     m_activeWidget = 0;
     pane(0)->set_active(true);
     ui->stackedWidget->setCurrentWidget(ui->page_1);
@@ -291,7 +288,8 @@ void MainWindow::on_menubtn_clicked()
 void MainWindow::place_menu()
 {
     const QRect bar(ui->rwidget->mapTo(this, QPoint(0, 0)), ui->rwidget->size());
-    m_menu->setGeometry(WindowPlacement::menu(ui->menubtn->geometry(), bar, height()));
+    const QRect inWindow = WindowPlacement::menu(ui->menubtn->geometry(), bar, height());
+    m_menu->setGeometry(QRect(mapToGlobal(inWindow.topLeft()), inWindow.size()));
 }
 
 // ---------------------------------------------------------------- zoom slider
@@ -335,26 +333,17 @@ void MainWindow::set_resoltion_list_enabled(bool enabled) { m_resolution->set_en
 
 void MainWindow::on_comstudybtn_clicked()
 {
-    if (!m_compareMode) {
-        ui->comstudybtn->setText(tr("互动展示\n"));
-        ui->label_title->setText(tr("互动对比教学"));
+    m_compareMode = !m_compareMode;
+    apply_mode_texts();
+    MainWindowLook::show_mode_buttons(ui.get(), m_compareMode);
+    if (m_compareMode) {
         ui->stackedWidget->setCurrentWidget(ui->page_2);
         mulwchnum(2);
-        m_compareMode = true;
-        ui->selectcamerabtn->hide();
-        ui->lockbtn->hide();
-        ui->eightcolbtn->show();
         pane(0)->close_camera();
         ui->horizontalSlider->setValue(0);
         return;
     }
-    ui->comstudybtn->setText(tr("互动对比\n"));
-    ui->label_title->setText(tr("互动展示教学"));
     ui->stackedWidget->setCurrentWidget(ui->page_1);
-    m_compareMode = false;
-    ui->selectcamerabtn->show();
-    ui->lockbtn->show();
-    ui->eightcolbtn->hide();
     set_active_widget(0);
     m_layoutNumber = 0;
     m_frozen = true;
@@ -364,6 +353,13 @@ void MainWindow::on_comstudybtn_clicked()
     m_grid.clear_multi_view();
     pane(0)->open_camera();
     pane(0)->update();
+}
+
+void MainWindow::apply_mode_texts()
+{
+    ui->lockbtn->setText(m_frozen ? tr("解锁\n") : tr("锁定\n"));
+    ui->comstudybtn->setText(m_compareMode ? tr("互动展示\n") : tr("互动对比\n"));
+    ui->label_title->setText(m_compareMode ? tr("互动对比教学") : tr("互动展示教学"));
 }
 
 void MainWindow::on_eightcolbtn_clicked()
@@ -425,14 +421,9 @@ void MainWindow::limit_slot_sizes()
 
 void MainWindow::slot_gl_take_pictrue()
 {
-    takePicture* scan = m_windows->new_scan_window();
+    m_windows->new_scan_window();
     connect_scan_window();
-    scan->setGeometry(WindowPlacement::centredHalf(m_screen.screen_geometry()));
-    scan->set_language(m_settings.language);
-    scan->start_camera();
-    scan->show();
-    scan->setFocus();
-    scan->activateWindow();
+    m_windows->open_scan_window(WindowPlacement::centredHalf(m_screen.screen_geometry()), m_settings.language);
 }
 
 void MainWindow::get_image_to_activewidget(QPixmap image)
@@ -499,6 +490,9 @@ void MainWindow::on_title_closebtn_clicked() { quit_question(); }
 
 void MainWindow::quit_question()
 {
+    if (m_asking)
+        return;
+    const QScopedValueRollback<bool> asking(m_asking, true);
     QMessageBox box(QMessageBox::Warning, tr("温馨提示"), tr("确定要退出程序吗？"),
                     QMessageBox::Ok | QMessageBox::Cancel, this);
     box.button(QMessageBox::Ok)->setText(tr("确定"));
@@ -507,6 +501,7 @@ void MainWindow::quit_question()
         qCDebug(lcShell) << "cancel";
         return;
     }
+    m_quitting = true;
     m_windows->canvas()->close();
     hide();
     for (int n = 0; n <= 8; ++n)
@@ -515,13 +510,22 @@ void MainWindow::quit_question()
     qCDebug(lcShell) << "app-quit";
 }
 
+// The window manager's close (Alt+F4, the task bar) asks like the close button.
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_quitting) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    quit_question();
+}
+
 void MainWindow::trchange(QString language)
 {
     ui->retranslateUi(this);
     m_screen.set_language(language);
-    ui->lockbtn->setText(m_frozen ? tr("解锁\n") : tr("锁定\n"));
-    ui->comstudybtn->setText(m_compareMode ? tr("互动展示\n") : tr("互动对比\n"));
-    ui->label_title->setText(m_compareMode ? tr("互动对比教学") : tr("互动展示教学"));
+    apply_mode_texts();
     ui->screenrecord->setText(tr("开始录像\n"));
     const QString title = tr(Brand::productTitle());
     setWindowTitle(title);
@@ -566,6 +570,12 @@ void MainWindow::paintEvent(QPaintEvent*)
     if (m_menuShown)
         place_menu();
     limit_slot_sizes();
+}
+
+void MainWindow::moveEvent(QMoveEvent*)
+{
+    if (m_menuShown)
+        place_menu();
 }
 
 void MainWindow::screen_change_set_rect_timer_timeout()

@@ -132,6 +132,8 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -146,6 +148,7 @@ private:
     void apply_brand();
     void apply_toolbar_styles();
     void set_frozen_look();
+    void apply_mode_texts();
     void adaptSize();
     void apply_fonts();
     void place_menu();
@@ -163,6 +166,8 @@ private:
     bool m_frozen = false;
     bool m_menuShown = false;
     bool m_paneMaximised = false;
+    bool m_quitting = false;
+    bool m_asking = false;
     QTimer m_firstOpenTimer;
     QTimer m_screenChangeTimer;
 

@@ -82,3 +82,10 @@ void MainWindowLook::set_maximise_look(Ui::MainWindow* ui, bool maximised)
     const QString look = maximised ? QStringLiteral("title_restorebtn") : QStringLiteral("title_maxbtn");
     ui->title_maxbtn->setStyleSheet(ShellStyles::titleButtonStyle(look));
 }
+
+void MainWindowLook::show_mode_buttons(Ui::MainWindow* ui, bool compareMode)
+{
+    ui->selectcamerabtn->setVisible(!compareMode);
+    ui->lockbtn->setVisible(!compareMode);
+    ui->eightcolbtn->setVisible(compareMode);
+}

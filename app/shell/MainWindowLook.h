@@ -16,4 +16,6 @@ void apply_brand(QWidget* window, Ui::MainWindow* ui);
 // `toolbar` in toolbar order; the freeze button keeps its own look.
 void apply_toolbar_styles(Ui::MainWindow* ui, const QList<QPushButton*>& toolbar);
 void set_maximise_look(Ui::MainWindow* ui, bool maximised);
+// Device choice and freeze only in the single view, the layout chooser only in compare mode.
+void show_mode_buttons(Ui::MainWindow* ui, bool compareMode);
 } // namespace MainWindowLook

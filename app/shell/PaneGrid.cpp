@@ -29,6 +29,19 @@ QWidget* PaneGrid::slot_widget(int n) const
     return n >= 0 && n <= 8 ? cells[n] : nullptr;
 }
 
+void PaneGrid::number_panes(PaneHost* host)
+{
+    for (int n = 0; n <= 8; ++n) {
+        pane(n)->set_pane_index(n);
+        pane(n)->set_host(host);
+    }
+    for (int n = 1; n <= 8; ++n) {
+        media_pane(n)->set_svw_num(n);
+        media_pane(n)->hide();
+        slot_widget(n)->hide();
+    }
+}
+
 void PaneGrid::show_layout(int layout)
 {
     const QVector<int> shown = LayoutTable::slotsShown(layout);

@@ -5,6 +5,7 @@ namespace Ui {
 class MainWindow;
 }
 class GLWidget;
+class PaneHost;
 class QWidget;
 class ShowVideoWidget;
 
@@ -20,6 +21,8 @@ public:
     ShowVideoWidget* media_pane(int n) const; // 1..8
     QWidget* slot_widget(int n) const;       // 0..8
 
+    // Numbers the panes, gives them their host; media panes and multi-view slots hidden.
+    void number_panes(PaneHost* host);
     // Slots 1..8 that `layout` shows, the others hidden.
     void show_layout(int layout);
     // With one slot enlarged the others of the layout are hidden.

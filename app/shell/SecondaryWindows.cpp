@@ -39,6 +39,17 @@ takePicture* SecondaryWindows::new_scan_window()
     return m_scanWindow.get();
 }
 
+void SecondaryWindows::open_scan_window(const QRect& area, const QString& language)
+{
+    takePicture* scan = m_scanWindow.get();
+    scan->setGeometry(area);
+    scan->set_language(language);
+    scan->start_camera();
+    scan->show();
+    scan->setFocus();
+    scan->activateWindow();
+}
+
 FileManager* SecondaryWindows::rebuild_closed_file_manager()
 {
     if (!m_fileManager->is_closed())

@@ -1,5 +1,6 @@
 #pragma once
 #include <QRect>
+#include <QString>
 
 #include <memory>
 
@@ -29,6 +30,8 @@ public:
 
     // Deletes the scan window shown so far and makes a new, hidden one.
     takePicture* new_scan_window();
+    // Places the scan window on `area`, starts its camera, shows and activates it.
+    void open_scan_window(const QRect& area, const QString& language);
     // A new file manager in place of the one its user closed; null while the
     // current one is still open.
     FileManager* rebuild_closed_file_manager();

@@ -145,9 +145,9 @@ inline bool is_ink(QRgb c, QRgb background)
                qAbs(qBlue(c) - qBlue(background)) > 90;
 }
 
-// Centres (root x) of the longest run of evenly spaced groups of ink in
-// `band`: a row of equal buttons, whatever their images and captions.
-inline QVector<int> button_row(const QImage &shot, const QRect &band)
+// Centres (root x) of the groups of ink in `band`, left to right: pieces of
+// ink closer than 13 pixels belong to one group.
+inline QVector<int> ink_groups(const QImage &shot, const QRect &band)
 {
     QHash<QRgb, int> colours;
     for (int y = band.top(); y <= band.bottom(); y += 3)
@@ -179,7 +179,14 @@ inline QVector<int> button_row(const QImage &shot, const QRect &band)
     QVector<int> centres;
     for (const auto &g : groups)
         centres.append((g.first + g.second) / 2);
+    return centres;
+}
 
+// Centres (root x) of the longest run of evenly spaced groups of ink in
+// `band`: a row of equal buttons, whatever their images and captions.
+inline QVector<int> button_row(const QImage &shot, const QRect &band)
+{
+    const QVector<int> centres = ink_groups(shot, band);
     QVector<int> best;
     for (int i = 0; i < centres.size(); ++i) {
         for (int j = i + 1; j < centres.size(); ++j) {
@@ -195,6 +202,43 @@ inline QVector<int> button_row(const QImage &shot, const QRect &band)
         }
     }
     return best;
+}
+
+inline bool near_colour(QRgb c, QRgb colour)
+{
+    return qAbs(qRed(c) - qRed(colour)) <= 10 && qAbs(qGreen(c) - qGreen(colour)) <= 10 &&
+           qAbs(qBlue(c) - qBlue(colour)) <= 10;
+}
+
+// Smallest rectangle holding every pixel of `colour` inside `area`.
+inline QRect colour_box(const QImage &shot, const QRect &area, QRgb colour)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (near_colour(shot.pixel(x, y), colour))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Heights of the runs of rows of `rect` that are mostly `colour`, top to
+// bottom: stacked buttons of that colour with gaps between them.
+inline QVector<int> colour_row_runs(const QImage &shot, const QRect &rect, QRgb colour)
+{
+    QVector<int> runs;
+    int run = 0;
+    for (int y = rect.top(); y <= rect.bottom() + 1; ++y) {
+        int hits = 0;
+        for (int x = rect.left(); y <= rect.bottom() && x <= rect.right(); ++x)
+            hits += near_colour(shot.pixel(x, y), colour);
+        if (y <= rect.bottom() && hits * 2 > rect.width()) {
+            ++run;
+        } else if (run > 0) {
+            runs.append(run);
+            run = 0;
+        }
+    }
+    return runs;
 }
 
 inline void click(const QPoint &p)
