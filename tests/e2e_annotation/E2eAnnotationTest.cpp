@@ -268,6 +268,10 @@ TEST_F(Annotation, ClosingTheMainWindowEndsTheProgram)
     e.xclient.data.l[1] = CurrentTime;
     XSendEvent(s->dpy, main.id, False, NoEventMask, &e);
     XFlush(s->dpy);
+    // The window manager's close asks the quit question like the close button.
+    const Window question = s->wait_for_dialog(5000);
+    ASSERT_NE(question, Window(0)) << "no quit question";
+    press_return_in(question);
     ASSERT_TRUE(s->app.waitForFinished(10000)) << "the program kept running after its window was closed";
     EXPECT_EQ(s->app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(s->app.exitCode(), 0);
