@@ -7,6 +7,7 @@
 #include "content/ShowVideoWidget.h"
 #include "panes/GLWidget.h"
 #include "panes/SnapshotWriter.h"
+#include "panes/CapturingWidget.h"
 #include "panes/takePicture.h"
 #include "settings/systemSet.h"
 #include "settings/teamInfo.h"
@@ -153,7 +154,8 @@ void MainWindow::make_connections()
 void MainWindow::connect_scan_window()
 {
     takePicture* scan = m_windows->scan_window();
-    connect(scan, &takePicture::send_image_to_activewidget, this, &MainWindow::get_image_to_activewidget);
+    connect(scan->crop_box(), &CapturingWidget::send_image_to_activewidget, this,
+            &MainWindow::get_image_to_activewidget);
     connect(this, &MainWindow::send_tr, scan, &takePicture::trchange);
 }
 
