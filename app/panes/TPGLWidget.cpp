@@ -19,6 +19,11 @@ TPGLWidget::TPGLWidget(QWidget *parent)
     connect(m_camera, &PaneCamera::picture_lost, this, &TPGLWidget::camera_no_image);
 }
 
+void TPGLWidget::set_crop_box(CapturingWidget *box)
+{
+    m_box = box;
+}
+
 TPGLWidget::~TPGLWidget()
 {
     close_camera();

@@ -23,7 +23,7 @@ public:
     ~TPGLWidget() override;
 
     // The crop box a drag in crop mode draws or moves.
-    void set_crop_box(CapturingWidget *box) { m_box = box; }
+    void set_crop_box(CapturingWidget *box);
     void set_crop_mode(bool on) { m_crop_mode = on; }
     bool crop_mode() const { return m_crop_mode; }
 

@@ -94,6 +94,29 @@ inline QVector<XWin> viewable_children(Display *dpy, Window parent)
     return out;
 }
 
+// The annotation canvas and its toolbar float over everything; they carry a
+// window role so the checks can tell them from the main window and dialogs.
+inline QByteArray window_role(Display *dpy, Window w)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long n = 0, left = 0;
+    unsigned char *data = nullptr;
+    QByteArray role;
+    const Atom atom = XInternAtom(dpy, "WM_WINDOW_ROLE", False);
+    if (XGetWindowProperty(dpy, w, atom, 0, 64, False, AnyPropertyType, &type, &format, &n, &left, &data) == Success &&
+        data) {
+        role = QByteArray(reinterpret_cast<const char *>(data), int(n));
+        XFree(data);
+    }
+    return role;
+}
+
+inline bool is_annotation(Display *dpy, Window w)
+{
+    return window_role(dpy, w).startsWith("annotation");
+}
+
 inline int area(const QRect &r)
 {
     return r.width() * r.height();
@@ -318,7 +341,7 @@ public:
     {
         XWin best;
         for (const XWin &w : viewable_children(dpy, DefaultRootWindow(dpy)))
-            if (area(w.rect) > area(best.rect))
+            if (area(w.rect) > area(best.rect) && !is_annotation(dpy, w.id))
                 best = w;
         return best;
     }
@@ -329,7 +352,7 @@ public:
         const Window main = main_window().id;
         QVector<XWin> out;
         for (const XWin &w : viewable_children(dpy, DefaultRootWindow(dpy)))
-            if (w.id != main && w.rect.width() > 50 && w.rect.height() > 50)
+            if (w.id != main && w.rect.width() > 50 && w.rect.height() > 50 && !is_annotation(dpy, w.id))
                 out.append(w);
         return out;
     }
