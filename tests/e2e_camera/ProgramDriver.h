@@ -6,7 +6,9 @@
 #include "TestPicture.h"
 #include "panes/ViewGeometry.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
@@ -265,6 +267,18 @@ public:
         env.insert("XDG_CONFIG_HOME", home.path() + "/config");
         env.insert("QT_QPA_PLATFORM", "xcb");
         app.setProcessEnvironment(env);
+        // PZ_E2E_LANGUAGE=Chinese starts the program in that language (for the screenshots).
+        const QString language = qEnvironmentVariable("PZ_E2E_LANGUAGE");
+        if (!language.isEmpty()) {
+            const QString folder = home.path() + "/data/Varnel/WirelessConfig";
+            QDir().mkpath(folder);
+            QFile settings(folder + "/saveset.xml");
+            if (settings.open(QIODevice::WriteOnly))
+                settings.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Parameters>\n"
+                                              "    <language>%1</language>\n</Parameters>\n")
+                                   .arg(language.toHtmlEscaped())
+                                   .toUtf8());
+        }
         // The program logs every step; PZ_TEST_VERBOSE shows it.
         app.setStandardOutputFile(QProcess::nullDevice());
         if (qEnvironmentVariableIsEmpty("PZ_TEST_VERBOSE"))
