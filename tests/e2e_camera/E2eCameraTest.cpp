@@ -20,6 +20,37 @@ constexpr int kCamH = 720;
 
 std::unique_ptr<Session> g_session;
 
+// Without a camera the single view shows its empty pane: nothing of the
+// title bar may appear inside it (a native window left unpainted keeps
+// whatever lay under it when it was mapped).
+TEST(IdleProgram, NoUnpaintedWindowOverTheTitleBarOrTheEmptyPane)
+{
+    if (!camera_address_on_loopback())
+        GTEST_SKIP() << "not inside the camera namespace (run through scripts/camera-netns --xvfb)";
+    Session idle(QSize(), {});
+    ASSERT_NE(idle.dpy, nullptr);
+    XWin main;
+    ASSERT_TRUE(wait_until([&] { main = idle.main_window(); return main.rect.width() > 800; }, 10000));
+    pause_ms(2500); // the first camera attempt is made; the no-signal label comes only after 8 s
+    main = idle.main_window();
+    const QImage shot = screen_shot();
+    const int bar = main.rect.height() / 15; // title bar: 40 of the window's 810 design pixels, with margin
+    // The empty pane is white at its top-left; the title bar has no black at its left end.
+    const QRect pane_corner(main.rect.left() + 2, main.rect.top() + bar + 4, main.rect.width() / 8,
+                            main.rect.height() / 12);
+    const QRect bar_corner(main.rect.left() + 2, main.rect.top() + 2, main.rect.width() / 8, bar / 2);
+    int foreign = 0, black = 0;
+    for (int y = pane_corner.top(); y <= pane_corner.bottom(); ++y)
+        for (int x = pane_corner.left(); x <= pane_corner.right(); ++x)
+            foreign += qRed(shot.pixel(x, y)) < 230 || qGreen(shot.pixel(x, y)) < 230 || qBlue(shot.pixel(x, y)) < 230;
+    for (int y = bar_corner.top(); y <= bar_corner.bottom(); ++y)
+        for (int x = bar_corner.left(); x <= bar_corner.right(); ++x)
+            black += qRed(shot.pixel(x, y)) + qGreen(shot.pixel(x, y)) + qBlue(shot.pixel(x, y)) < 60;
+    save_shot(main.rect, QStringLiteral("idle.png"));
+    EXPECT_EQ(foreign, 0) << "something else than the empty pane at its top-left";
+    EXPECT_EQ(black, 0) << "an unpainted window over the title bar";
+}
+
 class ProgramWithCamera : public ::testing::Test
 {
 protected:

@@ -258,9 +258,11 @@ class Session
 {
 public:
     // camsim_args: size, rate and the like for the simulated camera.
+    // An empty picture size starts the program without a camera.
     explicit Session(const QSize &picture, const QStringList &camsim_args) : picture(picture), camsim_args(camsim_args)
     {
-        start_camsim();
+        if (!picture.isEmpty())
+            start_camsim();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
         env.insert("XDG_DATA_HOME", home.path() + "/data");
