@@ -127,6 +127,33 @@ TEST_F(ProgramWithCamera, MenuOpensAboveTheLivePicture)
     expect_live_pane0("after the menu");
 }
 
+// The resolution list opens upwards, over the live picture, in sight.
+TEST_F(ProgramWithCamera, ResolutionListOpensAboveTheLivePicture)
+{
+    ASSERT_TRUE(wait_until([&] { return s->pane0_counter() >= 0; }, 10000));
+    const QVector<int> groups = ink_groups(screen_shot(), s->toolbar);
+    ASSERT_GE(groups.size(), 2);
+    const QPoint box(groups[1], s->toolbar.center().y()); // after the "HD" sign: the box's text
+    const QRgb selected = Brand::isDulmar() ? QColor(QStringLiteral("lightgreen")).rgb() : qRgb(3, 130, 250);
+    const QRect main = s->main_window().rect;
+    const int top = main.top() + main.height() / 10;
+    const QRect over_pane(main.left() + 2, top, main.width() / 3, box.y() - 20 - top); // above the box
+    ASSERT_TRUE(colour_box(screen_shot(), over_pane, selected).isEmpty());
+
+    click(box);
+    QRect item;
+    const bool shown = wait_until([&] {
+        item = colour_box(screen_shot(), over_pane, selected);
+        return item.height() >= 10;
+    }, 3000);
+    save_shot(main, QStringLiteral("resolution-list.png"));
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(shown) << "the list's current item is not in sight over the picture";
+    EXPECT_TRUE(wait_until([&] { return colour_box(screen_shot(), over_pane, selected).isEmpty(); }, 3000))
+        << "the list did not close";
+    expect_live_pane0("after the resolution list");
+}
+
 TEST_F(ProgramWithCamera, TurnAndMirrorChangeThePicture)
 {
     ASSERT_TRUE(s->click_toolbar(kLeft, kSingleViewButtons)) << s->last_error.toStdString();

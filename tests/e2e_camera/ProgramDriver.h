@@ -380,9 +380,12 @@ public:
                             main.bottom() - s.first().bottom() - 8);
     }
 
+    // Clicks button `index` once the toolbar shows `count` buttons (it is
+    // repainted a moment after a mode change shows the panes).
     bool click_toolbar(int index, int count)
     {
-        const QVector<int> row = button_row(screen_shot(), toolbar);
+        QVector<int> row;
+        wait_until([&] { row = button_row(screen_shot(), toolbar); return row.size() == count; }, 3000);
         if (row.size() != count) {
             last_error = QStringLiteral("found %1 toolbar buttons, expected %2").arg(row.size()).arg(count);
             return false;
