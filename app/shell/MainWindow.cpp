@@ -7,6 +7,7 @@
 #include "content/ShowVideoWidget.h"
 #include "panes/GLWidget.h"
 #include "panes/SnapshotWriter.h"
+#include "panes/CapturingWidget.h"
 #include "panes/takePicture.h"
 #include "settings/systemSet.h"
 #include "settings/teamInfo.h"
@@ -153,7 +154,8 @@ void MainWindow::make_connections()
 void MainWindow::connect_scan_window()
 {
     takePicture* scan = m_windows->scan_window();
-    connect(scan, &takePicture::send_image_to_activewidget, this, &MainWindow::get_image_to_activewidget);
+    connect(scan->crop_box(), &CapturingWidget::send_image_to_activewidget, this,
+            &MainWindow::get_image_to_activewidget);
     connect(this, &MainWindow::send_tr, scan, &takePicture::trchange);
 }
 
@@ -462,8 +464,11 @@ void MainWindow::set_videowidget_show(QString filename, int widgetnum)
 
 void MainWindow::set_openglwidget_show(int svwnum)
 {
-    if (svwnum >= 1 && svwnum <= 8)
-        pane(svwnum)->show();
+    if (svwnum < 1 || svwnum > 8)
+        return;
+    // Back from a video: the cell shows its camera again.
+    pane(svwnum)->show();
+    pane(svwnum)->open_camera();
 }
 
 void MainWindow::set_widget_show(bool isshow)

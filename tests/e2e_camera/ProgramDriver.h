@@ -96,6 +96,29 @@ inline QVector<XWin> viewable_children(Display *dpy, Window parent)
     return out;
 }
 
+// The annotation canvas and its toolbar float over everything; they carry a
+// window role so the checks can tell them from the main window and dialogs.
+inline QByteArray window_role(Display *dpy, Window w)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long n = 0, left = 0;
+    unsigned char *data = nullptr;
+    QByteArray role;
+    const Atom atom = XInternAtom(dpy, "WM_WINDOW_ROLE", False);
+    if (XGetWindowProperty(dpy, w, atom, 0, 64, False, AnyPropertyType, &type, &format, &n, &left, &data) == Success &&
+        data) {
+        role = QByteArray(reinterpret_cast<const char *>(data), int(n));
+        XFree(data);
+    }
+    return role;
+}
+
+inline bool is_annotation(Display *dpy, Window w)
+{
+    return window_role(dpy, w).startsWith("annotation");
+}
+
 inline int area(const QRect &r)
 {
     return r.width() * r.height();
@@ -258,9 +281,17 @@ class Session
 {
 public:
     // camsim_args: size, rate and the like for the simulated camera.
+    // program_log: where the program's log goes (empty: nowhere, or the
+    // terminal with PZ_TEST_VERBOSE).
+    // prepare_home: called with the new home folder before the program starts
+    // (settings to start with).
     // An empty picture size starts the program without a camera.
-    explicit Session(const QSize &picture, const QStringList &camsim_args) : picture(picture), camsim_args(camsim_args)
+    explicit Session(const QSize &picture, const QStringList &camsim_args, const QString &program_log = QString(),
+                     const std::function<void(const QString &)> &prepare_home = {})
+        : picture(picture), camsim_args(camsim_args), program_log(program_log)
     {
+        if (prepare_home)
+            prepare_home(home.path());
         if (!picture.isEmpty())
             start_camsim();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -283,7 +314,10 @@ public:
         }
         // The program logs every step; PZ_TEST_VERBOSE shows it.
         app.setStandardOutputFile(QProcess::nullDevice());
-        if (qEnvironmentVariableIsEmpty("PZ_TEST_VERBOSE"))
+        // A suite that reads the program's log names a file for it.
+        if (!program_log.isEmpty())
+            app.setStandardErrorFile(program_log);
+        else if (qEnvironmentVariableIsEmpty("PZ_TEST_VERBOSE"))
             app.setStandardErrorFile(QProcess::nullDevice());
         else
             app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -323,7 +357,7 @@ public:
     {
         XWin best;
         for (const XWin &w : viewable_children(dpy, DefaultRootWindow(dpy)))
-            if (area(w.rect) > area(best.rect))
+            if (area(w.rect) > area(best.rect) && !is_annotation(dpy, w.id))
                 best = w;
         return best;
     }
@@ -334,7 +368,7 @@ public:
         const Window main = main_window().id;
         QVector<XWin> out;
         for (const XWin &w : viewable_children(dpy, DefaultRootWindow(dpy)))
-            if (w.id != main && w.rect.width() > 50 && w.rect.height() > 50)
+            if (w.id != main && w.rect.width() > 50 && w.rect.height() > 50 && !is_annotation(dpy, w.id))
                 out.append(w);
         return out;
     }
@@ -412,6 +446,7 @@ public:
 
     QSize picture;
     QStringList camsim_args;
+    QString program_log;
     QString last_error;
     QElapsedTimer since_start; // from the program's start
     QTemporaryDir home;
