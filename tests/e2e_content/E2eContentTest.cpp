@@ -188,6 +188,7 @@ TEST_F(ProgramContent, SnapshotsShowUpAsThumbnails)
     EXPECT_TRUE(wait_until([&] { return thumbnails().size() == 3; }, 10000))
         << "found " << thumbnails().size() << " thumbnails";
     save_shot(f, "filemanager.png");
+    save_shot(QGuiApplication::primaryScreen()->geometry(), "filemanager_screen.png");
 }
 
 TEST_F(ProgramContent, TickedAndDeletedGoToTheTrash)
