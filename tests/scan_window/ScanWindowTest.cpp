@@ -99,6 +99,58 @@ TEST_F(ScanWindow, CapturesTheDrawnBox)
     EXPECT_LT(difference(saved, expected), 8.0) << "the file shows the framed region";
 }
 
+// The camera turns and mirrors what it draws; the box must cut what is seen.
+// Colour bars run left to right across the top 45 % of the frame: white,
+// yellow, cyan, green, magenta, red, blue, black, 240 pixels each.
+TEST_F(ScanWindow, CapturesWhatTheTurnedAndMirroredViewShows)
+{
+    struct Case
+    {
+        const char *name;
+        const char *button;
+        QRectF box;          // part of the shown picture, as fractions
+        QSize size;          // of the saved picture (frame orientation)
+        QRgb left, right;    // colours at a quarter and three quarters across it
+    } cases[] = {
+        // Turned right: the frame's left edge is at the top of the view, its top at the right.
+        {"turned right", "rrotationbtn", QRectF(0.6, 0.0, 0.4, 0.2), QSize(384, 432), qRgb(255, 255, 255),
+         qRgb(255, 255, 0)},
+        // Mirrored: the frame's right edge is at the left of the view.
+        {"mirrored", "mirrorbtn", QRectF(0.0, 0.0, 0.2, 0.3), QSize(384, 324), qRgb(0, 0, 255), qRgb(0, 0, 0)},
+    };
+    for (const Case &c : cases) {
+        takePicture *w = s->open_scan(1);
+        ASSERT_NE(w, nullptr) << c.name;
+        w->findChild<QPushButton *>(c.button)->click();
+        spin(300);
+        if (!w->pane()->crop_mode())
+            w->findChild<QPushButton *>("cutbtn")->click();
+        const QRectF e = CaptureMapping::shown_extent(w->pane()->capture_view());
+        const QPoint o = w->pane()->capture_view().surface_origin;
+        const QRect capture(o + QPoint(int(e.x() + e.width() * c.box.x()), int(e.y() + e.height() * c.box.y())),
+                            QSize(int(e.width() * c.box.width()), int(e.height() * c.box.height())));
+        w->crop_box()->show_for_capture(capture);
+        spin(100);
+        const QString path = s->capture(w);
+        ASSERT_FALSE(path.isEmpty()) << c.name;
+        const QImage saved(path);
+        EXPECT_LE(std::abs(saved.width() - c.size.width()), 8) << c.name << " " << saved.width();
+        EXPECT_LE(std::abs(saved.height() - c.size.height()), 8) << c.name << " " << saved.height();
+        auto near = [](QRgb a, QRgb b) {
+            return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 60;
+        };
+        const int y = saved.height() / 2;
+        EXPECT_TRUE(near(saved.pixel(saved.width() / 4, y), c.left)) << c.name;
+        EXPECT_TRUE(near(saved.pixel(saved.width() * 3 / 4, y), c.right)) << c.name;
+    }
+    // Nothing of this framing is offered to the next tests.
+    takePicture *w = s->open_scan(1);
+    ASSERT_NE(w, nullptr);
+    if (w->pane()->crop_mode())
+        w->findChild<QPushButton *>("cutbtn")->click();
+    w->findChild<QPushButton *>("closebtn")->click();
+}
+
 TEST_F(ScanWindow, ATinyBoxCapturesNothingAndSaysSo)
 {
     takePicture *w = s->open_scan(2);
