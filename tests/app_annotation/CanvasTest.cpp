@@ -198,6 +198,15 @@ TEST_F(CanvasWindow, ClearAndRefitDropEveryStroke)
     EXPECT_EQ(canvas->strokes()->sceneRect(), QRectF(QPointF(0, 0), screen.size()));
 }
 
+TEST_F(CanvasWindow, MovesToTheScreenItIsGiven)
+{
+    // Another screen of the desktop, not at (0, 0).
+    const QRect other(screen.x() + 300, screen.y() + 200, 640, 480);
+    canvas->fit_to_screen(other);
+    EXPECT_TRUE(waitUntil([&] { return canvas->geometry() == other; }, 2000));
+    EXPECT_EQ(canvas->strokes()->sceneRect(), QRectF(0, 0, 640, 480));
+}
+
 TEST_F(CanvasWindow, FlashLinesVanishOldestFirstAndTheWorkerGoesIdle)
 {
     canvas->flashline_mode();
@@ -210,7 +219,8 @@ TEST_F(CanvasWindow, FlashLinesVanishOldestFirstAndTheWorkerGoesIdle)
     // Nothing fades during the first two seconds.
     spin(1500);
     EXPECT_EQ(canvas->strokes()->items().size(), 4);
-    // Items are deleted as they fade: compare their lines, not their pointers.
+    // Items are deleted as they fade: compare their lines, not their pointers,
+    // at each removal so the order is the order of removal.
     const auto lines = [&] {
         QVector<QLineF> out;
         for (QGraphicsItem *i : canvas->strokes()->items())
@@ -219,14 +229,15 @@ TEST_F(CanvasWindow, FlashLinesVanishOldestFirstAndTheWorkerGoesIdle)
     };
     QVector<QLineF> gone;
     QVector<QLineF> before = lines();
-    ASSERT_TRUE(waitUntil([&] {
+    QObject::connect(canvas->strokes(), &StrokeScene::segmentsRemoved, [&] {
         const QVector<QLineF> now = lines();
         for (const QLineF &l : before)
             if (!now.contains(l))
                 gone << l;
         before = now;
-        return now.size() == 1;
-    }, 3000)) << "flash lines did not fade";
+    });
+    ASSERT_TRUE(waitUntil([&] { return canvas->strokes()->items().size() == 1; }, 3000))
+        << "flash lines did not fade";
     EXPECT_EQ(gone, (QVector<QLineF>{QLineF(100, 100, 150, 100), QLineF(150, 100, 200, 100),
                                      QLineF(100, 300, 150, 300)}));
     EXPECT_TRUE(waitUntil([&] { return !canvas->flashWorker()->active(); }, 1000)) << "the worker keeps ticking";
