@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGraphicsLineItem>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -183,6 +184,39 @@ TEST_F(CanvasWindow, PenButtonTogglesDrawingAndFoldingKeepsHiddenToolsHidden)
     for (const char *shown : {"paint_curvebtn2", "paint_clearbtn", "paint_savebtn"})
         EXPECT_TRUE(button(shown)->isVisible()) << shown;
     EXPECT_FALSE(button("paint_arrowbtn1")->isVisible());
+}
+
+TEST_F(CanvasWindow, MenuEntriesReachTheCanvas)
+{
+    paint *bar = canvas->toolbar();
+    bar->widthActions()[3]->trigger();
+    EXPECT_TRUE(canvas->state().drawingOn()) << "20 像素 before any tool";
+    EXPECT_EQ(canvas->state().tool(), Tool::kNone);
+    EXPECT_EQ(canvas->state().pen().width(), 20);
+    canvas->highlighter_mode();
+    const int alphas[] = {30, 80, 150, 255};
+    for (int i = 0; i < 4; ++i) {
+        bar->alphaActions()[i]->trigger();
+        EXPECT_EQ(canvas->state().highlighterColor().alpha(), alphas[i]) << bar->alphaActions()[i]->text().toStdString();
+    }
+    const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+    for (int i = 3; i >= 0; --i) {
+        bar->styleActions()[i]->trigger();
+        EXPECT_EQ(canvas->state().style(), styles[i]);
+    }
+    EXPECT_EQ(bar->styleMenu()->actions().size(), 1) << "only the solid line is offered";
+    EXPECT_EQ(bar->widthMenu()->actions().size(), 4);
+}
+
+TEST_F(CanvasWindow, DesktopButtonMinimisesAndRestoresTheMainWindow)
+{
+    QVector<bool> asked;
+    QObject::connect(canvas.get(), &DrawWidget::send_actionnum_widgetnum, [&](bool show) { asked << show; });
+    button("paint_desktopBtn")->click();
+    EXPECT_EQ(button("paint_desktopBtn")->text(), QStringLiteral("\n\n展台"));
+    button("paint_desktopBtn")->click();
+    EXPECT_EQ(button("paint_desktopBtn")->text(), QStringLiteral("\n\n桌面"));
+    EXPECT_EQ(asked, (QVector<bool>{false, true}));
 }
 
 TEST_F(CanvasWindow, ClearAndRefitDropEveryStroke)
