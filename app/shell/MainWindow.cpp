@@ -464,8 +464,11 @@ void MainWindow::set_videowidget_show(QString filename, int widgetnum)
 
 void MainWindow::set_openglwidget_show(int svwnum)
 {
-    if (svwnum >= 1 && svwnum <= 8)
-        pane(svwnum)->show();
+    if (svwnum < 1 || svwnum > 8)
+        return;
+    // Back from a video: the cell shows its camera again.
+    pane(svwnum)->show();
+    pane(svwnum)->open_camera();
 }
 
 void MainWindow::set_widget_show(bool isshow)

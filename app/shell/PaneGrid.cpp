@@ -84,5 +84,6 @@ void PaneGrid::clear_multi_view()
         pane(n)->close_camera();
         pane(n)->clear_local_picture();
         media_pane(n)->stop_play();
+        pane(n)->show(); // a cell that played a video shows its camera pane again
     }
 }

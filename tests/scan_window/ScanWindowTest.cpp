@@ -79,7 +79,14 @@ TEST_F(ScanWindow, CapturesTheDrawnBox)
     const QPoint to = pic.topLeft() + QPoint(pic.width() * 6 / 10, pic.height() * 4 / 10);
     s->drag_box(w, from, to);
     ASSERT_TRUE(w->crop_box()->isVisible());
-    const QRect capture = w->crop_box()->capture_rect();
+    // The box goes along when the window is moved.
+    const QRect box_before = w->crop_box()->geometry();
+    w->move(w->pos() + QPoint(25, 15));
+    spin(300);
+    EXPECT_EQ(w->crop_box()->geometry(), box_before.translated(25, 15));
+    const QRect pic_now = shown_picture(w);
+    ASSERT_EQ(pic_now, pic.translated(25, 15));
+    const QRect capture = w->crop_box()->capture_rect().translated(-25, -15);
     const double scale = 1920.0 / pic.width();
     const QRect region(int((capture.x() - pic.x()) * scale), int((capture.y() - pic.y()) * scale),
                        int(capture.width() * scale), int(capture.height() * scale));
@@ -221,8 +228,12 @@ TEST_F(ScanWindow, Screenshots)
         QApplication::sendEvent(w->crop_box(), &hover);
         spin(500);
         shot("box");
-        w->findChild<QPushButton *>("cutbtn")->click();
-        w->findChild<QPushButton *>("closebtn")->click();
+        // The compare pane showing the cut.
+        s->capture(w);
+        spin(500);
+        const QRect m = s->window->frameGeometry();
+        QGuiApplication::primaryScreen()->grabWindow(0, m.x(), m.y(), m.width(), m.height())
+            .save(QStringLiteral("%1/main-with-scan-%2-%3.png").arg(dir, language, tag));
     }
 }
 
