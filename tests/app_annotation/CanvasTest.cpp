@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QGraphicsLineItem>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -217,6 +218,32 @@ TEST_F(CanvasWindow, DesktopButtonMinimisesAndRestoresTheMainWindow)
     button("paint_desktopBtn")->click();
     EXPECT_EQ(button("paint_desktopBtn")->text(), QStringLiteral("\n\n桌面"));
     EXPECT_EQ(asked, (QVector<bool>{false, true}));
+}
+
+TEST_F(CanvasWindow, FoldingShrinksToTheTitleStripAndTheDragStopsAtTheScreenEdge)
+{
+    paint *bar = canvas->toolbar();
+    const double scale = screen.width() / 1920.0;
+    button("packupbtn")->click();
+    EXPECT_TRUE(waitUntil([&] { return bar->height() == int(20 * scale); }, 2000)) << bar->height();
+    button("packupbtn")->click();
+    EXPECT_TRUE(waitUntil([&] { return bar->height() == int(400 * scale); }, 2000)) << bar->height();
+
+    QWidget *strip = bar->findChild<QWidget *>(QStringLiteral("widgetTitle"));
+    const auto send = [&](QEvent::Type type, const QPoint &global, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, strip->mapFromGlobal(global), global,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(strip, &e);
+    };
+    const QPoint start = strip->mapToGlobal(strip->rect().center());
+    const QPoint before = bar->pos();
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPoint(-100, 40), Qt::LeftButton);
+    EXPECT_EQ(bar->pos(), before + QPoint(-100, 40));
+    // Past the right edge of its screen: refused for that step.
+    send(QEvent::MouseMove, start + QPoint(-100 + 400, 40), Qt::LeftButton);
+    EXPECT_EQ(bar->pos(), before + QPoint(-100, 40));
+    send(QEvent::MouseButtonRelease, start + QPoint(300, 40), Qt::NoButton);
 }
 
 TEST_F(CanvasWindow, ClearAndRefitDropEveryStroke)
