@@ -147,7 +147,7 @@ int main(int argc, char **argv)
         const double c0 = cpuMs();
         loader.load(paths, QSize(100, 60));
         while (!done)
-            app.processEvents(QEventLoop::AllEvents, 5);
+            app.processEvents(QEventLoop::WaitForMoreEvents); // blocks: no busy wait stealing a core
         loaderMs = lt.elapsed();
         loaderCpu = cpuMs() - c0;
     }
@@ -167,7 +167,7 @@ int main(int argc, char **argv)
     fm.open_folder_labelled("Image");
     qint64 firstMs = -1;
     while (fm.is_loading() && t.elapsed() < 120000) {
-        app.processEvents(QEventLoop::AllEvents, 5);
+        app.processEvents(QEventLoop::WaitForMoreEvents); // blocks: no busy wait stealing a core
         if (firstMs < 0 && !fm.items().isEmpty())
             firstMs = t.elapsed();
     }
