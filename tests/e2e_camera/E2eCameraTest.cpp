@@ -51,6 +51,36 @@ TEST(IdleProgram, NoUnpaintedWindowOverTheTitleBarOrTheEmptyPane)
     EXPECT_EQ(black, 0) << "an unpainted window over the title bar";
 }
 
+// A camera that does not answer the question for its sizes (its command
+// port is elsewhere) still has its picture fitted, in the single view and in
+// a compare cell started from its device button: the size comes with the
+// pictures, the list only feeds the resolution box.
+TEST(CameraWithoutSizeList, PictureIsFittedInTheSingleViewAndInACompareCell)
+{
+    if (!camera_address_on_loopback())
+        GTEST_SKIP() << "not inside the camera namespace (run through scripts/camera-netns --xvfb)";
+    Session s(QSize(kCamW, kCamH), {"--fps", "15", "--command-port", "50999"});
+    ASSERT_NE(s.dpy, nullptr);
+    EXPECT_TRUE(wait_until([&] { return s.pane0_counter() >= 0; }, 20000))
+        << "the single view does not show the picture fitted";
+    s.remember_toolbar();
+    save_shot(s.main_window().rect, QStringLiteral("no-size-list-single.png"));
+
+    ASSERT_TRUE(s.click_toolbar(kCompare, kSingleViewButtons)) << s.last_error.toStdString();
+    ASSERT_TRUE(wait_until([&] { return s.pane_panels().size() == 2; }, 5000)) << "compare mode did not show two panes";
+    const QRect p = s.pane_panels().first();
+    click(QPoint(p.left() + p.width() * 15 / 100, p.top() + p.height() * 45 / 100));
+    const Window dialog = s.wait_for_dialog(5000);
+    ASSERT_NE(dialog, Window(0)) << "no device chooser";
+    press_return_in(dialog);
+    ASSERT_TRUE(s.wait_for_no_dialog(5000)) << "the device chooser did not close";
+    ASSERT_TRUE(wait_until([&] { return s.surfaces().size() == 1; }, 5000)) << "the cell did not start its camera";
+    const QRect cell = s.surfaces().first();
+    EXPECT_TRUE(wait_until([&] { return counter_in(screen_shot(), cell, QSize(kCamW, kCamH)) >= 0; }, 10000))
+        << "the compare cell does not show the picture fitted";
+    save_shot(s.main_window().rect, QStringLiteral("no-size-list-cell.png"));
+}
+
 class ProgramWithCamera : public ::testing::Test
 {
 protected:
