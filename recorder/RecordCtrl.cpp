@@ -5,6 +5,7 @@
 #include "RecordWidget.h"
 #include "RecorderBrand.h"
 #include "logic/ElapsedTime.h"
+#include "FramelessGeometry.h"
 #include "logic/OverlayGeometry.h"
 #include "logic/RecordTarget.h"
 #include "logic/TempFolderCleaner.h"
@@ -282,5 +283,5 @@ void RecordCtrl::mouseMoveEvent(QMouseEvent *event)
     m_last = event->globalPos();
     const QScreen *sc = screen();
     if (sc)
-        move(OverlayGeometry::moveInsideAll(geometry(), d, sc->geometry()).topLeft());
+        move(FramelessGeometry::movedInside(geometry(), d, sc->geometry()).topLeft());
 }

@@ -1,5 +1,6 @@
 #include "RecordWidget.h"
 
+#include "FramelessGeometry.h"
 #include "RecorderBrand.h"
 #include "ui_RecordWidget.h"
 
@@ -194,16 +195,16 @@ void RecordWidget::mouseMoveEvent(QMouseEvent *event)
     if (!m_selecting || isMaximized())
         return;
     if (event->buttons() == Qt::NoButton && !m_pressed) {
-        m_zone = OverlayGeometry::zoneAt(event->pos(), size(), m_edgeMargin);
-        setCursor(OverlayGeometry::cursorFor(m_zone));
+        m_zone = FramelessGeometry(FramelessGeometry::kMainWindowMoveLimit, m_edgeMargin).zoneAt(event->pos(), size());
+        setCursor(FramelessGeometry::cursorFor(m_zone));
     }
     if ((event->buttons() & Qt::LeftButton) && m_pressed) {
         const QPoint d = event->globalPos() - m_last;
         if (m_zone == 22) {
             m_last = event->globalPos();
-            move(OverlayGeometry::moveInside(geometry(), d, screenRect()).topLeft());
+            move(FramelessGeometry::movedInsideEachAxis(geometry(), d, screenRect()).topLeft());
         } else if (m_zone != 0) {
-            setGeometry(OverlayGeometry::resizeFromZone(geometry(), m_zone, d, minimumSizeHint()));
+            setGeometry(FramelessGeometry::resized(geometry(), m_zone, d, minimumSizeHint()));
             m_full.full = false;
             ui->fullBtn->setText(tr("全屏"));
         }

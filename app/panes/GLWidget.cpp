@@ -2,14 +2,14 @@
 
 #include "Ostrel.h"
 #include "panes/DeviceListRules.h"
-#include "panes/LibraryFileName.h"
+#include "LibraryFileName.h"
 #include "panes/PaneHost.h"
 #include "panes/ResolutionFetch.h"
 #include "panes/UsedDeviceList.h"
-#include "panes/platform/UsbDeviceIds.h"
-#include "shell/AppPaths.h"
-#include "shell/Brand.h"
-#include "shell/CameraMemory.h"
+#include "platform/UsbDeviceIds.h"
+#include "AppPaths.h"
+#include "Brand.h"
+#include "CameraMemory.h"
 #include "shell/CameraShowWidget.h"
 #include "shell/ChooseUsbCamera.h"
 
@@ -579,7 +579,7 @@ QList<CameraDevice> GLWidget::find_usb_cameras(bool only_maker)
 {
     QList<CameraDevice> all;
     for (const QCameraInfo &info : QCameraInfo::availableCameras())
-        all.append(CameraDevice{info.deviceName(), info.description(), usb_device_ids(info.deviceName())});
+        all.append(CameraDevice{info.deviceName(), info.description(), QString::fromStdString(platform::usbVidPidForDevice(info.deviceName().toStdString()))});
     return only_maker ? DeviceListRules::maker_devices(all) : all;
 }
 

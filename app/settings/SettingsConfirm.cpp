@@ -1,7 +1,7 @@
 #include "settings/SettingsConfirm.h"
 
 #include "settings/SettingsHost.h"
-#include "shell/AppPaths.h"
+#include "AppPaths.h"
 
 #include <QDebug>
 

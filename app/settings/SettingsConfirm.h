@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/SaveSettings.h"
+#include "SaveSettings.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,8 +3,8 @@
 
 #include "settings/DialogChrome.h"
 #include "settings/SettingsHost.h"
-#include "shell/AppPaths.h"
-#include "shell/Brand.h"
+#include "AppPaths.h"
+#include "Brand.h"
 #include "shell/ScreenScale.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 
 #include "panes/CameraChooserClient.h"
 #include "panes/DeviceListRules.h"
-#include "shell/Brand.h"
+#include "Brand.h"
 #include "shell/myCombox.h"
 #include "ui_ChooseUsbCamera.h"
 

@@ -6,13 +6,13 @@
 #include "content/FileManager.h"
 #include "content/ShowVideoWidget.h"
 #include "panes/GLWidget.h"
-#include "panes/LibraryFileName.h"
+#include "LibraryFileName.h"
 #include "panes/takePicture.h"
 #include "settings/systemSet.h"
 #include "settings/teamInfo.h"
-#include "shell/AppPaths.h"
-#include "shell/Brand.h"
-#include "shell/FrameGeometry.h"
+#include "AppPaths.h"
+#include "Brand.h"
+#include "FramelessGeometry.h"
 #include "shell/LayoutTable.h"
 #include "shell/ResolutionList.h"
 #include "shell/ScreenScale.h"
@@ -954,8 +954,8 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event)
         return;
     const bool leftHeld = event->buttons() & Qt::LeftButton;
     if (!leftHeld && !m_pressed)
-        m_zone = FrameGeometry::zoneAt(event->pos(), size());
-    setCursor(FrameGeometry::cursorFor(m_zone));
+        m_zone = m_frame.zoneAt(event->pos(), size());
+    setCursor(FramelessGeometry::cursorFor(m_zone));
     if (!leftHeld || !m_pressed)
         return;
     const QPoint offset = event->globalPos() - m_pressPos;
@@ -963,11 +963,11 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event)
         if (!m_moveMode)
             return;
         m_pressPos = event->globalPos();
-        if (FrameGeometry::moveAllowed(offset))
+        if (m_frame.moveAllowed(offset))
             move(pos() + offset);
         return;
     }
-    setGeometry(FrameGeometry::resized(geometry(), m_zone, offset, minimumSizeHint().expandedTo(minimumSize())));
+    setGeometry(FramelessGeometry::resized(geometry(), m_zone, offset, minimumSizeHint().expandedTo(minimumSize())));
     m_pressPos = event->globalPos();
 }
 

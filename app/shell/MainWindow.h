@@ -14,7 +14,8 @@
 #include "panes/PaneHost.h"
 #include "panes/UsedDeviceList.h"
 #include "settings/SettingsHost.h"
-#include "shell/SaveSettings.h"
+#include "FramelessGeometry.h"
+#include "SaveSettings.h"
 #include "shell/ZoomSliderModel.h"
 
 namespace Ui {
@@ -175,6 +176,7 @@ private:
     QPoint m_pressPos;
     bool m_moveMode = false;
     int m_zone = 0;
+    FramelessGeometry m_frame{FramelessGeometry::kMainWindowMoveLimit};
     bool m_pressed = false;
     double m_scale = 1.0;
     QString m_fontFamily = QStringLiteral("黑体");

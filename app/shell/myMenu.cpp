@@ -3,7 +3,7 @@
 
 #include "settings/systemSet.h"
 #include "settings/teamInfo.h"
-#include "shell/Brand.h"
+#include "Brand.h"
 #include "shell/ScreenScale.h"
 
 #include <QDebug>

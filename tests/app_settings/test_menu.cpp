@@ -1,7 +1,7 @@
 #include "FakeHost.h"
 #include "settings/systemSet.h"
 #include "settings/teamInfo.h"
-#include "shell/Brand.h"
+#include "Brand.h"
 #include "shell/myCombox.h"
 #include "shell/myMenu.h"
 

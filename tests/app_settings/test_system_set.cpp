@@ -1,6 +1,6 @@
 #include "FakeHost.h"
 #include "settings/systemSet.h"
-#include "shell/AppPaths.h"
+#include "AppPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "panes/GLWidget.h"
-#include "shell/AppPaths.h"
+#include "AppPaths.h"
 #include "shell/MainWindow.h"
 #include "shell/myCombox.h"
 

@@ -1,4 +1,4 @@
-#include "shell/SaveSettings.h"
+#include "SaveSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Takes the single-instance guard with the keys given on the command line.
 // Prints "first" and waits to be killed, or prints "second" and exits 3.
-#include "shell/SingleInstance.h"
+#include "SingleInstance.h"
 
 #include <QCoreApplication>
 

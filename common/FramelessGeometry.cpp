@@ -1,23 +1,23 @@
-#include "FrameGeometry.h"
+#include "FramelessGeometry.h"
 
 #include <algorithm>
 
-int FrameGeometry::zoneAt(QPoint pos, QSize windowSize)
+int FramelessGeometry::zoneAt(QPoint pos, QSize windowSize) const
 {
     int column = 2;
-    if (pos.x() <= kBorder - 1)
+    if (pos.x() < m_border)
         column = 1;
-    else if (pos.x() > windowSize.width() - kBorder)
+    else if (pos.x() > windowSize.width() - m_border)
         column = 3;
     int row = 20;
-    if (pos.y() <= kBorder - 1)
+    if (pos.y() < m_border)
         row = 10;
-    else if (pos.y() > windowSize.height() - kBorder)
+    else if (pos.y() > windowSize.height() - m_border)
         row = 30;
     return row + column;
 }
 
-Qt::CursorShape FrameGeometry::cursorFor(int zone)
+Qt::CursorShape FramelessGeometry::cursorFor(int zone)
 {
     switch (zone) {
     case 11:
@@ -32,9 +32,9 @@ Qt::CursorShape FrameGeometry::cursorFor(int zone)
     }
 }
 
-bool FrameGeometry::moveAllowed(QPoint offset)
+bool FramelessGeometry::moveAllowed(QPoint offset) const
 {
-    return offset.x() >= -kMoveLimit && offset.x() <= kMoveLimit;
+    return offset.x() >= -m_moveLimit && offset.x() <= m_moveLimit;
 }
 
 namespace {
@@ -47,9 +47,14 @@ int limitInward(int delta, bool inwardIsPositive, int length, int minimum)
     const int room = std::max(0, length - minimum);
     return inwardIsPositive ? std::min(delta, room) : std::max(delta, -room);
 }
+
+bool staysInside(int start, int length, int delta, int areaStart, int areaLength)
+{
+    return areaStart < start + delta && start + delta + length < areaStart + areaLength;
+}
 } // namespace
 
-QRect FrameGeometry::resized(const QRect& geometry, int zone, QPoint offset, QSize minimum)
+QRect FramelessGeometry::resized(const QRect &geometry, int zone, QPoint offset, QSize minimum)
 {
     QRect g = geometry;
     const int column = zone % 10;
@@ -63,4 +68,21 @@ QRect FrameGeometry::resized(const QRect& geometry, int zone, QPoint offset, QSi
     else if (row == 3)
         g.setBottom(g.bottom() + limitInward(offset.y(), false, g.height(), minimum.height()));
     return g;
+}
+
+QRect FramelessGeometry::movedInsideEachAxis(const QRect &g, QPoint d, const QRect &area)
+{
+    QRect r = g;
+    if (staysInside(g.x(), g.width(), d.x(), area.x(), area.width()))
+        r.moveLeft(g.x() + d.x());
+    if (staysInside(g.y(), g.height(), d.y(), area.y(), area.height()))
+        r.moveTop(g.y() + d.y());
+    return r;
+}
+
+QRect FramelessGeometry::movedInside(const QRect &g, QPoint d, const QRect &area)
+{
+    const bool ok = staysInside(g.x(), g.width(), d.x(), area.x(), area.width())
+                    && staysInside(g.y(), g.height(), d.y(), area.y(), area.height());
+    return ok ? g.translated(d) : g;
 }

@@ -1,4 +1,4 @@
-#include "panes/LibraryFileName.h"
+#include "LibraryFileName.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
-namespace capture {
+namespace platform {
 namespace {
 
 // Reads a 4-digit hex id file; empty unless it is exactly that.
@@ -55,4 +55,4 @@ std::string usbVidPidForDevice(const std::string &devicePath, const std::string 
     return {};
 }
 
-}  // namespace capture
+}  // namespace platform

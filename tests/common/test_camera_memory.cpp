@@ -1,4 +1,4 @@
-#include "shell/CameraMemory.h"
+#include "CameraMemory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "shell/AppPaths.h"
+#include "AppPaths.h"
 
-#include "shell/platform/AppPathsPlatform.h"
+#include "platform/AppPathsPlatform.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -109,11 +109,3 @@ QString trimTrailingSeparators(QString path)
 }
 
 } // namespace AppPaths
-
-// The per-OS piece is compiled inside this unit so the shared library's source
-// list stays the same on every OS.
-#ifdef Q_OS_WIN
-#include "shell/platform/AppPathsPlatform_win.cpp"
-#else
-#include "shell/platform/AppPathsPlatform_linux.cpp"
-#endif

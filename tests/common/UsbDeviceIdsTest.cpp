@@ -1,4 +1,4 @@
-#include "UsbDeviceIds.h"
+#include "platform/UsbDeviceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-using capture::usbVidPidForDevice;
+using platform::usbVidPidForDevice;
 
 namespace {
 

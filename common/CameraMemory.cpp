@@ -1,7 +1,7 @@
-#include "shell/CameraMemory.h"
+#include "CameraMemory.h"
 
-#include "shell/AppPaths.h"
-#include "shell/SaveSettings.h"
+#include "AppPaths.h"
+#include "SaveSettings.h"
 
 #include <QDebug>
 #include <QFile>
