@@ -1,5 +1,6 @@
 #pragma once
 // What ffprobe says about a video file, for the end-to-end checks.
+#include <QImage>
 #include <QMap>
 #include <QProcess>
 #include <QString>
@@ -49,6 +50,22 @@ struct MediaProbe {
 
     // Index at the front: the first top-level box after "ftyp" is "moov".
     static bool isFastStartMp4(const QString &file);
+
+    // The picture shown `seconds` into the video (0: the very first frame),
+    // decoded by ffmpeg; null when there is none.
+    static QImage frameAt(const QString &file, double seconds)
+    {
+        QStringList args{QStringLiteral("-v"), QStringLiteral("error")};
+        if (seconds > 0)
+            args << QStringLiteral("-ss") << QString::number(seconds);
+        args << QStringLiteral("-i") << file << QStringLiteral("-frames:v") << QStringLiteral("1")
+             << QStringLiteral("-f") << QStringLiteral("image2pipe") << QStringLiteral("-c:v") << QStringLiteral("png")
+             << QStringLiteral("-");
+        QProcess p;
+        p.start(QStringLiteral("ffmpeg"), args);
+        p.waitForFinished(60000);
+        return QImage::fromData(p.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+    }
 };
 
 #include <QFile>
