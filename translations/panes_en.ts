@@ -27,12 +27,28 @@
 <context>
     <name>GLWidget</name>
     <message>
-        <location filename="../app/panes/GLWidget.cpp" line="+176"/>
+        <location filename="../app/panes/LibraryFileDialog.cpp" line="+14"/>
+        <source>打开图片</source>
+        <translation>Open picture</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>打开视频</source>
+        <translation>Open video</translation>
+    </message>
+</context>
+<context>
+    <name>NoSignalLabel</name>
+    <message>
+        <location filename="../app/panes/NoSignalLabel.cpp" line="+21"/>
         <source>暂无信号</source>
         <translation>No signal</translation>
     </message>
+</context>
+<context>
+    <name>PanePanel</name>
     <message>
-        <location line="+1"/>
+        <location filename="../app/panes/PanePanel.cpp" line="+65"/>
         <source>视频展示
 </source>
         <translation>Camera
@@ -58,16 +74,6 @@
 </source>
         <translation>Video
 </translation>
-    </message>
-    <message>
-        <location line="+749"/>
-        <source>打开图片</source>
-        <translation>Open picture</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>打开视频</source>
-        <translation>Open video</translation>
     </message>
 </context>
 <context>
@@ -123,6 +129,15 @@
 </source>
         <translation>Eight
 </translation>
+    </message>
+</context>
+<context>
+    <name>takePicture</name>
+    <message>
+        <location filename="../app/panes/takePicture.cpp" line="+5"/>
+        <location line="+8"/>
+        <source>扫描拍照</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,8 @@
 #include "panes/CameraChooserClient.h"
 #include "panes/UsedDeviceList.h"
-#include "shell/ChooseUsbCamera.h"
+#include "panes/ChooseUsbCamera.h"
 #include "shell/mulWidget.h"
-#include "shell/myCombox.h"
+#include "panes/myCombox.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 #include "settings/systemSet.h"
 #include "settings/teamInfo.h"
 #include "Brand.h"
-#include "shell/myCombox.h"
+#include "panes/myCombox.h"
 #include "shell/myMenu.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "panes/GLWidget.h"
 #include "AppPaths.h"
 #include "shell/MainWindow.h"
-#include "shell/myCombox.h"
+#include "panes/myCombox.h"
 
 #include <QApplication>
 #include <QDir>

@@ -23,6 +23,12 @@ public:
     ChooseUsbCamera(QWidget *parent, CameraChooserClient *client);
     ~ChooseUsbCamera() override;
 
+    // Makes, places and shows a chooser for client over the middle of the
+    // parent's screen: a square of 1/parts of the screen's size left of and
+    // above the centre by the same amount (12: a camera pane, 16: the scan pane).
+    static ChooseUsbCamera *open_centred(QWidget *parent, CameraChooserClient *client, int kind, int pane,
+                                         const QString &font_family, const QList<CameraDevice> &list, int parts);
+
     static QString wifi_item_text() { return QStringLiteral("WIFI Camera"); }
 
     void set_kind(int kind) { m_kind = kind; }

@@ -1,4 +1,4 @@
-#include "shell/CameraShowWidget.h"
+#include "panes/CameraShowWidget.h"
 
 CameraShowWidget::CameraShowWidget(QWidget *parent)
     : QWidget(parent)

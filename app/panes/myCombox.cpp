@@ -1,4 +1,4 @@
-#include "shell/myCombox.h"
+#include "panes/myCombox.h"
 
 #include <QFrame>
 

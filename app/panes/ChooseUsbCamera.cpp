@@ -1,13 +1,16 @@
-#include "shell/ChooseUsbCamera.h"
+#include "panes/ChooseUsbCamera.h"
 
 #include "panes/CameraChooserClient.h"
 #include "panes/DeviceListRules.h"
 #include "Brand.h"
-#include "shell/myCombox.h"
+#include "panes/myCombox.h"
 #include "ui_ChooseUsbCamera.h"
 
-#include <QDebug>
+#include "panes/PanesLog.h"
+
+#include <QGuiApplication>
 #include <QListView>
+#include <QScreen>
 #include <QStandardItemModel>
 
 ChooseUsbCamera::ChooseUsbCamera(QWidget *parent, CameraChooserClient *client)
@@ -23,6 +26,25 @@ ChooseUsbCamera::ChooseUsbCamera(QWidget *parent, CameraChooserClient *client)
     connect(ui->comboBox, &myCombox::sig_refresh_list, this, &ChooseUsbCamera::refresh);
     apply_styles();
     adaptSize(1.0);
+}
+
+ChooseUsbCamera *ChooseUsbCamera::open_centred(QWidget *parent, CameraChooserClient *client, int kind, int pane,
+                                               const QString &font_family, const QList<CameraDevice> &list,
+                                               int parts)
+{
+    auto *chooser = new ChooseUsbCamera(parent, client);
+    chooser->set_pane_index(pane);
+    chooser->set_kind(kind);
+    chooser->set_font_family(font_family);
+    QScreen *s = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect g = s ? s->geometry() : QRect(0, 0, 1920, 1080);
+    chooser->adaptSize(g.width() / 1920.0);
+    const int half = parts / 2;
+    chooser->setGeometry(g.x() + g.width() / parts * (half - 1), g.y() + g.height() / parts * (half - 1),
+                         g.width() / half, g.height() / half);
+    chooser->show();
+    chooser->set_list(list);
+    return chooser;
 }
 
 ChooseUsbCamera::~ChooseUsbCamera()
@@ -91,7 +113,7 @@ void ChooseUsbCamera::set_list(const QList<CameraDevice> &cameras)
         ui->comboBox->setItemData(row, int(Qt::AlignHCenter | Qt::AlignVCenter), Qt::TextAlignmentRole);
     };
     for (int i = 0; i < m_cameras.size(); ++i) {
-        qDebug() << "usb_show_list[i].description()" << m_cameras[i].description;
+        qCDebug(lcPanes) << "usb_show_list[i].description()" << m_cameras[i].description;
         add_item(m_cameras[i].description);
     }
     add_item(wifi_item_text());
@@ -127,13 +149,13 @@ void ChooseUsbCamera::on_confirmbtn_clicked()
 {
     hide();
     const QString text = ui->comboBox->currentText();
-    qDebug() << "usb_dev_description" << text;
+    qCDebug(lcPanes) << "usb_dev_description" << text;
     if (m_client) {
         if (text == wifi_item_text()) {
             m_client->start_wifi_camera(QStringLiteral("192.168.10.123"));
         } else if (m_selected >= 0 && m_selected < m_cameras.size()) {
             const QString name = m_cameras[m_selected].device_name;
-            qDebug() << "usb_dev_name" << name;
+            qCDebug(lcPanes) << "usb_dev_name" << name;
             m_client->start_usb_camera(name);
         }
     }
