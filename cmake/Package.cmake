@@ -33,11 +33,12 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 # What is only loaded at run time, which shlibdeps cannot see:
 #  - the camera list and the media player go through Qt Multimedia's GStreamer
 #    plugins, which need the GStreamer element sets (the libav set for H.264 and
-#    other common video formats in the player);
+#    other common video formats in the player, the X set for the player's
+#    video window);
 #  - "tif" snapshots need Qt's TIFF image plugin;
 #  - the windows ask for a Chinese sans-serif face ("黑体"), substituted by WenQuanYi Zen Hei.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt5multimedia5-plugins, qt5-image-formats-plugins, fonts-wqy-zenhei, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-libav")
+  "libqt5multimedia5-plugins, qt5-image-formats-plugins, fonts-wqy-zenhei, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, gstreamer1.0-x")
 set(CPACK_DEBIAN_PACKAGE_PROVIDES pellix-zadiruze)
 set(CPACK_DEBIAN_PACKAGE_CONFLICTS pellix-zadiruze)
 set(CPACK_DEBIAN_PACKAGE_REPLACES pellix-zadiruze)
