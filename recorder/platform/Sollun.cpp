@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -56,8 +57,9 @@ bool Sollun::start(QRect rect, QString file, QString audio_device, int width, in
     // and other overlays off the screen first, so the video never opens on them.
     callbacks.started = [this] {
         QMetaObject::invokeMethod(this, [this] {
+            const QPointer<Sollun> alive(this); // receivers wait with events served
             emit sig_record_started();
-            if (m_session) // a receiver may have stopped the recording meanwhile
+            if (alive && m_session) // a receiver may have stopped the recording meanwhile
                 m_session->beginFrames();
         }, Qt::QueuedConnection);
     };
