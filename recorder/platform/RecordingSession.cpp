@@ -88,6 +88,11 @@ void RecordingSession::captureMain()
         if (m_callbacks.started)
             m_callbacks.started();
         waitForFirstFrame();
+        // The grab paces its frames from the moment it was opened: after the
+        // wait it would hand over the missed ones in a burst. Open it anew so
+        // the first frames keep the frame interval.
+        if (!m_stop.load())
+            grabber->open(g.region, m_params.fps);
         while (!m_stop.load()) {
             FrameQueue::Item item;
             item.packet.reset(av_packet_alloc());
