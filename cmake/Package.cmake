@@ -36,9 +36,10 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 #    other common video formats in the player, the X set for the player's
 #    video window);
 #  - "tif" snapshots need Qt's TIFF image plugin;
-#  - the windows ask for a Chinese sans-serif face ("黑体"), substituted by WenQuanYi Zen Hei.
+#  - the windows ask for a Chinese sans-serif face ("黑体"), substituted by WenQuanYi Zen Hei;
+#  - the file manager opens folders and files with the desktop's handler through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libqt5multimedia5-plugins, qt5-image-formats-plugins, fonts-wqy-zenhei, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, gstreamer1.0-x")
+  "libqt5multimedia5-plugins, qt5-image-formats-plugins, fonts-wqy-zenhei, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, gstreamer1.0-x, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_PROVIDES pellix-zadiruze)
 set(CPACK_DEBIAN_PACKAGE_CONFLICTS pellix-zadiruze)
 set(CPACK_DEBIAN_PACKAGE_REPLACES pellix-zadiruze)

@@ -3,7 +3,7 @@
 #include "AppPaths.h"
 #include "SaveSettings.h"
 
-#include <QDebug>
+#include "LogCategories.h"
 #include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -32,9 +32,9 @@ QMap<QString, QString> CameraMemory::parse(QIODevice &device)
         if (reader.hasError()) {
             // An empty (just created) file is not worth a line.
             if (reader.characterOffset() > 0)
-                qDebug().noquote() << "Error: Failed to parse file " << reader.errorString();
+                qCDebug(lcCommon).noquote() << "Error: Failed to parse file " << reader.errorString();
         } else if (fileDevice && fileDevice->error() != QFileDevice::NoError) {
-            qDebug().noquote() << "Error: Cannot read file " << ": " << fileDevice->errorString();
+            qCDebug(lcCommon).noquote() << "Error: Cannot read file " << ": " << fileDevice->errorString();
         }
     }
     return map;
@@ -42,11 +42,11 @@ QMap<QString, QString> CameraMemory::parse(QIODevice &device)
 
 QMap<QString, QString> CameraMemory::entries() const
 {
-    qDebug() << "read_path" << m_path;
+    qCDebug(lcCommon) << "read_path" << m_path;
     QFile file(m_path);
     // Read-write like the original program: a missing file is created empty.
     if (!file.open(QIODevice::ReadWrite | QIODevice::Text)) {
-        qDebug().noquote() << "Error: Cannot read file " << m_path << ": " << file.errorString();
+        qCDebug(lcCommon).noquote() << "Error: Cannot read file " << m_path << ": " << file.errorString();
         return {};
     }
     return parse(file);
@@ -56,7 +56,7 @@ QString CameraMemory::find(const QString &key) const
 {
     const QMap<QString, QString> map = entries();
     for (auto it = map.cbegin(); it != map.cend(); ++it)
-        qDebug().noquote() << "Iterator " << it.key() << ":" << it.value();
+        qCDebug(lcCommon).noquote() << "Iterator " << it.key() << ":" << it.value();
     return map.value(key);
 }
 
@@ -78,12 +78,12 @@ bool CameraMemory::store(const QString &key, const QString &resolution) const
 {
     QMap<QString, QString> map = entries();
     if (!map.contains(key))
-        qDebug().noquote() << "添加" << key << resolution;
+        qCDebug(lcCommon).noquote() << "添加" << key << resolution;
     map.insert(key, resolution);
 
     QString why;
     if (SaveSettings::writeFileAtomically(m_path, toXml(map), &why))
         return true;
-    qDebug().noquote() << "Error: Cannot write file: " << m_path << why;
+    qCDebug(lcCommon).noquote() << "Error: Cannot write file: " << m_path << why;
     return false;
 }

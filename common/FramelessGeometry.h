@@ -4,6 +4,8 @@
 #include <QSize>
 #include <Qt>
 
+#include <limits>
+
 // Move and resize rules of a window without system frame (main window, scan
 // window, file manager, recorder overlays). Border zones are column (1 left,
 // 2 middle, 3 right) plus row (10 top, 20 middle, 30 bottom): 11..33, 22 being
@@ -15,6 +17,8 @@ public:
     // Largest horizontal step accepted between two drag events.
     static constexpr int kMainWindowMoveLimit = 499;
     static constexpr int kToolWindowMoveLimit = 99;
+    // Small bars (the recorder's) follow any drag, however fast.
+    static constexpr int kUnlimitedMove = std::numeric_limits<int>::max();
 
     explicit FramelessGeometry(int moveLimit = kMainWindowMoveLimit, int border = kDefaultBorder)
         : m_moveLimit(moveLimit), m_border(border)

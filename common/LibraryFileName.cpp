@@ -1,7 +1,7 @@
 #include "LibraryFileName.h"
 
 #include <QDateTime>
-#include <QDebug>
+#include "LogCategories.h"
 #include <QDir>
 #include <QFileInfo>
 
@@ -30,7 +30,7 @@ int library_highest_number(const QStringList &entry_names, const QString &prefix
     for (const QString &name : entry_names) {
         if (!name.startsWith(lead, Qt::CaseSensitive))
             continue;
-        qDebug() << "filename" << name;
+        qCDebug(lcCommon) << "filename" << name;
         highest = qMax(highest, number_of_entry(name));
     }
     return highest;

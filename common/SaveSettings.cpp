@@ -1,7 +1,7 @@
 #include "SaveSettings.h"
 
 #include <QCoreApplication>
-#include <QDebug>
+#include "LogCategories.h"
 #include <QFile>
 #include <QFileDevice>
 #include <QSaveFile>
@@ -56,10 +56,10 @@ bool SettingsValues::operator==(const SettingsValues &o) const
 
 SaveSettings::ReadResult SaveSettings::read(const QString &path, SettingsValues &values)
 {
-    qDebug() << "read_path" << path;
+    qCDebug(lcCommon) << "read_path" << path;
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Text)) {
-        qDebug().noquote() << "Error: Cannot read file " << path << ": " << file.errorString();
+        qCDebug(lcCommon).noquote() << "Error: Cannot read file " << path << ": " << file.errorString();
         return {ReadStatus::CannotOpen, file.errorString()};
     }
     ReadResult r = read(file, values);
@@ -82,22 +82,22 @@ SaveSettings::ReadResult SaveSettings::read(QIODevice &device, SettingsValues &v
                 const QString text = reader.readElementText();
                 if (!reader.hasError()) {
                     *member = text;
-                    qDebug().noquote() << name << text;
+                    qCDebug(lcCommon).noquote() << name << text;
                 }
             } else {
-                qDebug() << "--------------------";
+                qCDebug(lcCommon) << "--------------------";
                 const QString text = reader.readElementText();
-                qDebug().noquote() << name << text;
+                qCDebug(lcCommon).noquote() << name << text;
                 reader.raiseError(QCoreApplication::translate("SaveSettings", "非选项文件"));
                 result = {ReadStatus::ForeignElement, reader.errorString()};
             }
         }
         if (reader.hasError()) {
-            qDebug().noquote() << "Error: Failed to parse file " << reader.errorString();
+            qCDebug(lcCommon).noquote() << "Error: Failed to parse file " << reader.errorString();
             if (result.status == ReadStatus::Ok)
                 result = {ReadStatus::ParseError, reader.errorString()};
         } else if (fileDevice && fileDevice->error() != QFileDevice::NoError) {
-            qDebug().noquote() << "Error: Cannot read file " << ": " << fileDevice->errorString();
+            qCDebug(lcCommon).noquote() << "Error: Cannot read file " << ": " << fileDevice->errorString();
         }
     }
     // An empty file is "premature end of document" to the reader; it just means
@@ -143,12 +143,12 @@ bool SaveSettings::write(const QString &path, const SettingsValues &values, QStr
 {
     QString why;
     if (!writeFileAtomically(path, toXml(values), &why)) {
-        qDebug().noquote() << "Error: Cannot write file: " << path << why;
+        qCDebug(lcCommon).noquote() << "Error: Cannot write file: " << path << why;
         if (error)
             *error = why;
         return false;
     }
-    qDebug() << "写了！！！！................";
+    qCDebug(lcCommon) << "写了！！！！................";
     return true;
 }
 

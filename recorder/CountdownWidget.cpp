@@ -6,7 +6,7 @@
 #include "logic/OverlayGeometry.h"
 #include "ui_CountdownWidget.h"
 
-#include <QDebug>
+#include "LogCategories.h"
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -44,7 +44,7 @@ void CountdownWidget::runCountdown()
 
 void CountdownWidget::adaptSize(double s)
 {
-    qDebug() << "倒计时尺寸适应";
+    qCDebug(lcRecorder) << "倒计时尺寸适应";
     QFont f(m_fontFamily);
     f.setPixelSize(qMax(1, OverlayGeometry::scaled(m_fontPixelSize, s)));
     ui->countdownlabel->setFont(f);
@@ -112,7 +112,7 @@ void CountdownWidget::mouseMoveEvent(QMouseEvent *event)
         const QRect moved = FramelessGeometry::movedInside(geometry(), d, area);
         if (moved != geometry()) {
             move(moved.topLeft());
-            qDebug() << "this->size:" << pos() << size();
+            qCDebug(lcRecorder) << "this->size:" << pos() << size();
         }
     } else if (m_zone != 0) {
         setGeometry(FramelessGeometry::resized(geometry(), m_zone, d, minimumSizeHint()));

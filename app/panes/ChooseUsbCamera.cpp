@@ -162,14 +162,28 @@ void ChooseUsbCamera::on_confirmbtn_clicked()
     close();
 }
 
+void ChooseUsbCamera::set_kind(int kind)
+{
+    m_kind = kind;
+    ui->cancelbtn->setVisible(kind != ScanPane);
+}
+
+void ChooseUsbCamera::reject()
+{
+    on_cancelbtn_clicked();
+}
+
 void ChooseUsbCamera::on_cancelbtn_clicked()
 {
+    if (m_cancelled)
+        return;
+    m_cancelled = true;
     if (m_client) {
         if (m_pane != 0)
             m_client->close_camera();
         else
             m_client->camera_no_image(1);
     }
-    close();
+    hide();
     deleteLater();
 }

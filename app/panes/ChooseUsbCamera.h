@@ -31,7 +31,8 @@ public:
 
     static QString wifi_item_text() { return QStringLiteral("WIFI Camera"); }
 
-    void set_kind(int kind) { m_kind = kind; }
+    // The scan pane's chooser has no cancel button: a device must be chosen.
+    void set_kind(int kind);
     int kind() const { return m_kind; }
     void set_pane_index(int n) { m_pane = n; }
     int pane_index() const { return m_pane; }
@@ -52,6 +53,9 @@ public slots:
     void on_confirmbtn_clicked();
     void on_cancelbtn_clicked();
     void on_comboBox_currentIndexChanged(int index);
+    // Esc: as the cancel button, so the camera object made for the chooser
+    // is released and not left behind.
+    void reject() override;
 
 private:
     void apply_styles();
@@ -64,4 +68,5 @@ private:
     QList<CameraDevice> m_cameras;
     int m_selected = 0;
     double m_scale = 1.0;
+    bool m_cancelled = false;
 };

@@ -12,23 +12,16 @@
 #include "panes/PanePanel.h"
 #include "panes/PanesLog.h"
 #include "panes/SnapshotWriter.h"
-#include "panes/UsedDeviceList.h"
 
 #include <QDateTime>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QStackedLayout>
-#include <QTouchEvent>
 
 GLWidget::GLWidget(QWidget *parent, PaneHost *host)
-    : QWidget(parent)
-    , m_host(host)
-    , m_font_family(QStringLiteral("黑体"))
+    : CameraPaneBase(PaneCamera::pane_policy(), parent)
 {
-    m_camera = new PaneCamera(PaneCamera::pane_policy(), this);
-    m_camera->set_used_list([this]() -> UsedDeviceList & { return used_list(); });
-    m_camera->set_surface([this] { return surface_handle(); });
+    set_host(host);
     connect(m_camera, &PaneCamera::tick_due, this, &GLWidget::handleTimeout);
     connect(m_camera, &PaneCamera::size_announced, this, &GLWidget::set_wifiimage_size);
     connect(m_camera, &PaneCamera::picture_lost, this, &GLWidget::camera_no_image);
@@ -46,21 +39,7 @@ GLWidget::~GLWidget()
 
 void GLWidget::build_children()
 {
-    setMouseTracking(true);
-    setAttribute(Qt::WA_AcceptTouchEvents);
     setAutoFillBackground(false);
-
-    mwifi_widget = new CameraShowWidget(this);
-    mwifi_widget->setObjectName(QStringLiteral("mwifi_widget"));
-    mwifi_widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    // Mouse and touch go to the pane, whose handlers steer the view.
-    mwifi_widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto *stack = new QStackedLayout(this);
-    stack->setStackingMode(QStackedLayout::StackAll);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->addWidget(mwifi_widget);
-    mwifi_widget->hide();
-
     // The panel and the label sit over the library's native window, so they
     // need windows of their own stacked above it.
     mb_widget = new PanePanel(this);
@@ -70,7 +49,6 @@ void GLWidget::build_children()
     connect(mb_widget->showvideobtn(), &QPushButton::clicked, this, &GLWidget::on_showvideobtn_clicked);
     mb_widget->raise();
 
-    m_label = new NoSignalLabel(this);
     m_label->raise();
 }
 
@@ -119,16 +97,6 @@ bool GLWidget::mb_widget_visible() const
     return !mb_widget->isHidden();
 }
 
-void GLWidget::hide_no_signal_label()
-{
-    m_label->hide();
-}
-
-bool GLWidget::no_signal_label_visible() const
-{
-    return !m_label->isHidden();
-}
-
 void GLWidget::set_local_picture(const QPixmap &picture)
 {
     m_local_picture = picture;
@@ -153,21 +121,7 @@ double GLWidget::device_pixel_ratio() const
     return devicePixelRatioF();
 }
 
-UsedDeviceList &GLWidget::used_list()
-{
-    static UsedDeviceList without_window;  // tests and tools: still never share a camera
-    return m_host ? m_host->used_usb_list() : without_window;
-}
-
 // ---------------------------------------------------------------- view actions
-
-void GLWidget::push_view()
-{
-    if (!link())
-        return;
-    link()->set_show_rotation_degree(m_view.rotation());
-    link()->set_show_rect(m_view.rect());
-}
 
 void GLWidget::apply_action(int n)
 {
@@ -367,23 +321,7 @@ void GLWidget::mouseDoubleClickEvent(QMouseEvent *)
 
 bool GLWidget::event(QEvent *e)
 {
-    switch (e->type()) {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    {
-        auto *t = static_cast<QTouchEvent *>(e);
-        qCDebug(lcPanes) << "手指数：" << t->touchPoints().size();
-        if (const auto r = m_pinch.feed(t->touchPoints(), t->touchPointStates())) {
-            emit send_imgratio(r->ratio, r->type);
-            t->setAccepted(false);
-            update();
-        }
-        return true;
-    }
-    default:
-        return QWidget::event(e);
-    }
+    return take_touch(e) || QWidget::event(e);
 }
 
 // ---------------------------------------------------------------- camera lifecycle
@@ -399,22 +337,10 @@ QList<CameraDevice> GLWidget::find_varnel_cameras(const QList<CameraDevice> &lis
     return DeviceListRules::model_cameras(list);
 }
 
-QList<CameraDevice> GLWidget::usable_cameras()
+void GLWidget::raise_overlays()
 {
-    return m_camera->usable();
-}
-
-void *GLWidget::surface_handle()
-{
-    // Shown first: the native window of a hidden widget keeps the size it was
-    // made with, and the library would start drawing for that size.
-    mwifi_widget->show();
-    // Creating the surface's native window puts it on top of its siblings;
-    // the panel and the label must stay above it.
-    const WId id = mwifi_widget->winId();
     mb_widget->raise();
     m_label->raise();
-    return reinterpret_cast<void *>(id);
 }
 
 void GLWidget::open_camera()
@@ -473,8 +399,7 @@ void GLWidget::restore_resoltion(QString name)
 
 void GLWidget::close_camera()
 {
-    if (m_chooser)
-        m_chooser->deleteLater();
+    close_chooser();
     m_camera->close();
     m_view.reset();
     m_label->hide();
@@ -536,13 +461,8 @@ void GLWidget::camera_no_image(int camera_type)
 
 void GLWidget::set_wifiimage_size(int width, int height)
 {
-    const PaneCamera::SizeOutcome r = m_camera->take_size(width, height);
-    if (r != PaneCamera::SizeOutcome::Same && r != PaneCamera::SizeOutcome::Changed)
+    if (!take_announced_size(width, height))
         return;
-    emit send_update_resoltion(m_camera->resoltion_list(), width, height);
-    if (r == PaneCamera::SizeOutcome::Same)
-        return;
-    mwifi_widget->show();
     qCDebug(lcPanes) << "set_wifiimage_size设置合适大小显示";
     apply_action(2);
     m_label->hide();

@@ -11,33 +11,21 @@
 #include <QString>
 #include <QWidget>
 
-#include "panes/CameraChooserClient.h"
 #include "panes/CameraDevice.h"
-#include "panes/CameraView.h"
+#include "panes/CameraPaneBase.h"
 #include "panes/LocalPictureView.h"
-#include "panes/PaneCamera.h"
-#include "panes/PinchGesture.h"
 #include "panes/SignalMonitor.h"
 #include "panes/ViewGeometry.h"
 
 class QMouseEvent;
-class CameraLink;
-class CameraShowWidget;
-class NoSignalLabel;
-class PaneHost;
 class PanePanel;
-class UsedDeviceList;
 
-class GLWidget : public QWidget, public CameraChooserClient
+class GLWidget : public CameraPaneBase
 {
     Q_OBJECT
 public:
     explicit GLWidget(QWidget *parent = nullptr, PaneHost *host = nullptr);
     ~GLWidget() override;
-
-    // The window the pane reports to; may stay null.
-    void set_host(PaneHost *host) { m_host = host; }
-    PaneHost *host() const { return m_host; }
 
     void set_pane_index(int n);
     int pane_index() const { return m_pane; }
@@ -53,13 +41,9 @@ public:
     void close_camera() override;
     void start_usb_camera(QString usb_dev_name) override;
     void start_wifi_camera(QString ip) override;
-    QList<CameraDevice> usable_cameras() override;
     void restore_resoltion(QString name);
-    bool camera_running() const { return m_camera->running(); }
-    bool has_signal() const { return m_camera->has_signal(); }
     SignalMonitor::State signal_state() const { return m_camera->signal_state(); }
     QString device_name() const { return m_camera->device_name(); }
-    PaneCamera *camera_controller() const { return m_camera; }
 
     // Device lists (from the platform's enumeration).
     QList<CameraDevice> find_usb_cameras(bool only_maker);
@@ -73,8 +57,6 @@ public:
 
     void set_mb_widget_visible(bool visible);
     bool mb_widget_visible() const;
-    void hide_no_signal_label();
-    bool no_signal_label_visible() const;
     void adaptSize(double s);
 
     QString save_camerashot_pic(QString pictrueformat, QString namingmode, QString namingsuffix,
@@ -90,9 +72,7 @@ public:
 
 signals:
     void send_widgetnum(int widgetnum);
-    void send_imgratio(double imgratio, int twopointtype);
     void send_playfilename(QString filename, int widgetnum);
-    void send_update_resoltion(QList<QString> wifi_image_list, int width, int height);
     void send_mb_widget_hide();
     void sig_gl_take_pictrue();
 
@@ -125,38 +105,26 @@ protected:
 private:
     void build_children();
     void place_overlays();
+    void raise_overlays() override;
     void apply_action(int n);
     void apply_local_request(int n);
     void refit();
-    void push_view();
     void common_start(const char *log_line);
-    void *surface_handle();
-    UsedDeviceList &used_list();
-    CameraLink *link() const { return m_camera->link(); }
     double device_pixel_ratio() const;
     QString library_root() const;
     QString language() const;
 
-    PaneHost *m_host = nullptr;
-    PaneCamera *m_camera = nullptr;
-
-    NoSignalLabel *m_label = nullptr;
     PanePanel *mb_widget = nullptr;
-    CameraShowWidget *mwifi_widget = nullptr;
 
     QPixmap m_local_picture;
     LocalPictureView m_local;
     int m_pane = -1;
     bool m_active = false;
-    QString m_font_family;
     bool m_maximised = false;
     bool m_choose_device = false;
     qint64 m_last_restart_ms = 0;
     bool m_panel_hidden = false;
     QPoint m_drag_origin;
     bool m_pressed = false;
-    PinchGesture m_pinch;
-    CameraView m_view;
     double m_scale = 1.0;
-    QPointer<QWidget> m_chooser;
 };

@@ -41,6 +41,7 @@ public:
     struct Result {
         Outcome outcome = Outcome::Saved;
         QString path;              // location stored (or the last one tried)
+        QString rejected;          // the entered location when it could not be used
         QStringList asked;         // languages the question was asked for
         bool languageChanged = false;
     };

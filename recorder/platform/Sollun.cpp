@@ -4,7 +4,7 @@
 #include "RecordingSession.h"
 #include "ScreenGrabber.h"
 
-#include <QDebug>
+#include "platform/RecordingLibraryLog.h"
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -50,7 +50,7 @@ bool Sollun::start(QRect rect, QString file, QString audio_device, int width, in
     if (!geometry.valid)
         return refuse(ErrorArguments, tr("The recording region lies outside monitor %1.").arg(monitor));
 
-    qDebug() << "recording" << geometry.region << "to" << geometry.output << file;
+    qCDebug(lcRecordingLibrary) << "recording" << geometry.region << "to" << geometry.output << file;
     RecordingSession::Callbacks callbacks;
     // The start is reported on this object's thread, and the first picture is
     // taken only once the receivers have returned: they take their countdown

@@ -3,6 +3,8 @@
 // what the screen shows. One program start serves all checks, which run in
 // order and each report on their own. Needs the camera address on loopback
 // (scripts/camera-netns) and an X display.
+#include "Brand.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -17,6 +19,37 @@ constexpr int kCamW = 1280;
 constexpr int kCamH = 720;
 
 std::unique_ptr<Session> g_session;
+
+// Without a camera the single view shows its empty pane: nothing of the
+// title bar may appear inside it (a native window left unpainted keeps
+// whatever lay under it when it was mapped).
+TEST(IdleProgram, NoUnpaintedWindowOverTheTitleBarOrTheEmptyPane)
+{
+    if (!camera_address_on_loopback())
+        GTEST_SKIP() << "not inside the camera namespace (run through scripts/camera-netns --xvfb)";
+    Session idle(QSize(), {});
+    ASSERT_NE(idle.dpy, nullptr);
+    XWin main;
+    ASSERT_TRUE(wait_until([&] { main = idle.main_window(); return main.rect.width() > 800; }, 10000));
+    pause_ms(2500); // the first camera attempt is made; the no-signal label comes only after 8 s
+    main = idle.main_window();
+    const QImage shot = screen_shot();
+    const int bar = main.rect.height() / 15; // title bar: 40 of the window's 810 design pixels, with margin
+    // The empty pane is white at its top-left; the title bar has no black at its left end.
+    const QRect pane_corner(main.rect.left() + 2, main.rect.top() + bar + 4, main.rect.width() / 8,
+                            main.rect.height() / 12);
+    const QRect bar_corner(main.rect.left() + 2, main.rect.top() + 2, main.rect.width() / 8, bar / 2);
+    int foreign = 0, black = 0;
+    for (int y = pane_corner.top(); y <= pane_corner.bottom(); ++y)
+        for (int x = pane_corner.left(); x <= pane_corner.right(); ++x)
+            foreign += qRed(shot.pixel(x, y)) < 230 || qGreen(shot.pixel(x, y)) < 230 || qBlue(shot.pixel(x, y)) < 230;
+    for (int y = bar_corner.top(); y <= bar_corner.bottom(); ++y)
+        for (int x = bar_corner.left(); x <= bar_corner.right(); ++x)
+            black += qRed(shot.pixel(x, y)) + qGreen(shot.pixel(x, y)) + qBlue(shot.pixel(x, y)) < 60;
+    save_shot(main.rect, QStringLiteral("idle.png"));
+    EXPECT_EQ(foreign, 0) << "something else than the empty pane at its top-left";
+    EXPECT_EQ(black, 0) << "an unpainted window over the title bar";
+}
 
 class ProgramWithCamera : public ::testing::Test
 {
@@ -57,6 +90,68 @@ TEST_F(ProgramWithCamera, ShowsTheLivePictureInTheSingleView)
         << "the camera's test picture never appeared in pane 0";
     s->remember_toolbar();
     expect_live_pane0("after start");
+}
+
+// The main menu opens over the live picture with all five entries in sight,
+// none covered by the camera's surface.
+TEST_F(ProgramWithCamera, MenuOpensAboveTheLivePicture)
+{
+    ASSERT_TRUE(wait_until([&] { return s->pane0_counter() >= 0; }, 10000));
+    const QVector<int> groups = ink_groups(screen_shot(), s->toolbar);
+    ASSERT_FALSE(groups.isEmpty());
+    const QPoint menu_button(groups.last(), s->toolbar.center().y()); // the right-most caption
+    const QRgb entry = Brand::isDulmar() ? qRgb(95, 190, 145) : qRgb(0, 140, 210);
+    // Right third of the window below the title bar: no other item has the entries' colour.
+    const QRect main = s->main_window().rect;
+    const QRect area(main.left() + main.width() * 2 / 3, main.top() + main.height() / 10, main.width() / 3 - 2,
+                     main.height() * 9 / 10 - 2);
+    ASSERT_TRUE(colour_box(screen_shot(), area, entry).isEmpty()) << "the menu's colour is there before it opens";
+
+    click(menu_button);
+    QRect menu;
+    QVector<int> entries;
+    const bool all_shown = wait_until([&] {
+        const QImage shot = screen_shot();
+        menu = colour_box(shot, area, entry);
+        entries = colour_row_runs(shot, menu, entry);
+        return entries.size() == 5;
+    }, 3000);
+    save_shot(main, QStringLiteral("menu.png"));
+    click(menu_button);
+    EXPECT_TRUE(all_shown) << entries.size() << " of 5 menu entries in sight, menu area " << menu.height() << " high";
+    for (int h : entries)
+        EXPECT_GE(h, menu.height() / 5 - 8) << "an entry is partly covered";
+    EXPECT_LT(menu.bottom(), menu_button.y()) << "the menu is not above its button";
+    EXPECT_TRUE(wait_until([&] { return colour_box(screen_shot(), area, entry).isEmpty(); }, 3000))
+        << "the menu button did not close the menu";
+    expect_live_pane0("after the menu");
+}
+
+// The resolution list opens upwards, over the live picture, in sight.
+TEST_F(ProgramWithCamera, ResolutionListOpensAboveTheLivePicture)
+{
+    ASSERT_TRUE(wait_until([&] { return s->pane0_counter() >= 0; }, 10000));
+    const QVector<int> groups = ink_groups(screen_shot(), s->toolbar);
+    ASSERT_GE(groups.size(), 2);
+    const QPoint box(groups[1], s->toolbar.center().y()); // after the "HD" sign: the box's text
+    const QRgb selected = Brand::isDulmar() ? QColor(QStringLiteral("lightgreen")).rgb() : qRgb(3, 130, 250);
+    const QRect main = s->main_window().rect;
+    const int top = main.top() + main.height() / 10;
+    const QRect over_pane(main.left() + 2, top, main.width() / 3, box.y() - 20 - top); // above the box
+    ASSERT_TRUE(colour_box(screen_shot(), over_pane, selected).isEmpty());
+
+    click(box);
+    QRect item;
+    const bool shown = wait_until([&] {
+        item = colour_box(screen_shot(), over_pane, selected);
+        return item.height() >= 10;
+    }, 3000);
+    save_shot(main, QStringLiteral("resolution-list.png"));
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(shown) << "the list's current item is not in sight over the picture";
+    EXPECT_TRUE(wait_until([&] { return colour_box(screen_shot(), over_pane, selected).isEmpty(); }, 3000))
+        << "the list did not close";
+    expect_live_pane0("after the resolution list");
 }
 
 TEST_F(ProgramWithCamera, TurnAndMirrorChangeThePicture)

@@ -180,6 +180,9 @@ TEST(Child, DISABLED_RecordUntilKilled)
 
 TEST(KilledRecording, PartialFilePlaysUpToTheLastSecondOrTwo)
 {
+#ifdef PZ_SANITIZED
+    GTEST_SKIP() << "the encoder runs too slowly under the sanitizers to tell what a kill loses";
+#endif
     QTemporaryDir dir;
     const QString out = dir.path() + QStringLiteral("/killed.mp4");
     std::unique_ptr<QProcess> child(ChildTest::start("RecordUntilKilled", {QStringLiteral("SOLLUN_TEST_OUT=") + out}));
