@@ -40,8 +40,12 @@ struct MediaProbe {
             m.duration = -1;
         m.frames = kv.value(QStringLiteral("nb_read_packets")).toInt();
         QProcess dec;
+        // Decoded in the file's own time base: the recordings stamp frames by
+        // wall time, and the default 1/25 s output base would let two frames
+        // 30 ms apart fall on one tick, which ffmpeg reports as an error.
         dec.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
-                                             QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+                                             QStringLiteral("-enc_time_base"), QStringLiteral("-1"), QStringLiteral("-f"),
+                                             QStringLiteral("null"), QStringLiteral("-")});
         dec.waitForFinished(120000);
         m.decodesCleanly = dec.exitStatus() == QProcess::NormalExit && dec.exitCode() == 0
                            && dec.readAllStandardError().trimmed().isEmpty() && m.frames > 0;
