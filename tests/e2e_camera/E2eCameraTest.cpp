@@ -124,6 +124,21 @@ TEST_F(ProgramWithCamera, MenuOpensAboveTheLivePicture)
     EXPECT_LT(menu.bottom(), menu_button.y()) << "the menu is not above its button";
     EXPECT_TRUE(wait_until([&] { return colour_box(screen_shot(), area, entry).isEmpty(); }, 3000))
         << "the menu button did not close the menu";
+
+    // Its entries take clicks: the first opens the settings dialog; its close button shuts it.
+    click(menu_button);
+    ASSERT_TRUE(wait_until([&] { return !colour_box(screen_shot(), area, entry).isEmpty(); }, 3000));
+    click(QPoint(menu.center().x(), menu.top() + menu.height() / 10));
+    QRect dialog;
+    EXPECT_TRUE(wait_until([&] {
+        for (const XWin &w : s->dialogs())
+            if (w.rect.width() > 300)
+                dialog = w.rect;
+        return !dialog.isEmpty();
+    }, 5000)) << "the settings entry opened no dialog";
+    if (!dialog.isEmpty())
+        click(QPoint(dialog.right() - dialog.width() / 40, dialog.top() + dialog.height() / 30));
+    EXPECT_TRUE(s->wait_for_no_dialog(5000)) << "the settings dialog did not close";
     expect_live_pane0("after the menu");
 }
 
