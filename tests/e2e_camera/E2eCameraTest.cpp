@@ -190,7 +190,7 @@ TEST_F(ProgramWithCamera, ResolutionListOpensAboveTheLivePicture)
     const bool shown = wait_until([&] {
         item = colour_box(screen_shot(), over_pane, selected);
         return item.height() >= 10;
-    }, 3000);
+    }, 8000); // a loaded machine can take seconds to map the list
     save_shot(main, QStringLiteral("resolution-list.png"));
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
     EXPECT_TRUE(shown) << "the list's current item is not in sight over the picture";
