@@ -12,9 +12,9 @@
 #include "panes/PanesLog.h"
 #include "panes/ScanBook.h"
 #include "panes/TPGLWidget.h"
-#include "shell/ResolutionList.h"
-#include "shell/ScreenScale.h"
-#include "shell/ShellStyles.h"
+#include "ui_rules/ResolutionList.h"
+#include "ui_rules/ScreenScale.h"
+#include "ui_rules/ShellStyles.h"
 #include "ui_takePicture.h"
 
 #include <QGuiApplication>

@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "shell/ZoomSliderModel.h"
+#include "ui_rules/ZoomSliderModel.h"
 
 class CapturingWidget;
 class FramelessChrome;

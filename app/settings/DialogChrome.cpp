@@ -1,7 +1,7 @@
 #include "settings/DialogChrome.h"
 
 #include "Brand.h"
-#include "shell/ScreenScale.h"
+#include "ui_rules/ScreenScale.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 #include "settings/SettingsHost.h"
 #include "AppPaths.h"
 #include "Brand.h"
-#include "shell/ScreenScale.h"
+#include "ui_rules/ScreenScale.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

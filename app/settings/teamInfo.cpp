@@ -3,7 +3,7 @@
 
 #include "settings/DialogChrome.h"
 #include "Brand.h"
-#include "shell/ScreenScale.h"
+#include "ui_rules/ScreenScale.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "shell/LayoutTable.h"
 #include "shell/MainWindowLook.h"
 #include "shell/SettingsStore.h"
-#include "shell/ShellStyles.h"
+#include "ui_rules/ShellStyles.h"
 #include "shell/SnapshotReport.h"
 #include "shell/WindowPlacement.h"
 #include "shell/mulWidget.h"

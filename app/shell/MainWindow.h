@@ -19,7 +19,7 @@
 #include "shell/ProgramTranslations.h"
 #include "shell/ScreenAdapter.h"
 #include "shell/SecondaryWindows.h"
-#include "shell/ZoomSliderModel.h"
+#include "ui_rules/ZoomSliderModel.h"
 
 namespace Ui {
 class MainWindow;

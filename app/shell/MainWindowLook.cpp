@@ -3,8 +3,8 @@
 #include "ui_mainwindow.h"
 
 #include "Brand.h"
-#include "shell/ShellStyles.h"
-#include "shell/ZoomSliderModel.h"
+#include "ui_rules/ShellStyles.h"
+#include "ui_rules/ZoomSliderModel.h"
 
 #include <QListView>
 

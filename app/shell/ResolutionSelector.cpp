@@ -1,7 +1,7 @@
 #include "ResolutionSelector.h"
 
 #include "LogCategories.h"
-#include "shell/ResolutionList.h"
+#include "ui_rules/ResolutionList.h"
 
 #include <QComboBox>
 

@@ -4,8 +4,8 @@
 
 #include "Brand.h"
 #include "LogCategories.h"
-#include "shell/ScreenScale.h"
-#include "shell/ShellStyles.h"
+#include "ui_rules/ScreenScale.h"
+#include "ui_rules/ShellStyles.h"
 #include "shell/WindowPlacement.h"
 
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 #include "settings/systemSet.h"
 #include "settings/teamInfo.h"
 #include "Brand.h"
-#include "shell/ScreenScale.h"
+#include "ui_rules/ScreenScale.h"
 
 #include "LogCategories.h"
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "shell/ScreenScale.h"
+#include "ui_rules/ScreenScale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ZoomSliderModel.h"
+#include "ui_rules/ZoomSliderModel.h"
 
 #include <algorithm>
 

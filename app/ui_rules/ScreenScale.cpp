@@ -1,4 +1,4 @@
-#include "ScreenScale.h"
+#include "ui_rules/ScreenScale.h"
 
 #include <QLocale>
 

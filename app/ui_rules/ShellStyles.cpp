@@ -1,4 +1,4 @@
-#include "ShellStyles.h"
+#include "ui_rules/ShellStyles.h"
 
 #include "Brand.h"
 

@@ -1,4 +1,4 @@
-#include "ResolutionList.h"
+#include "ui_rules/ResolutionList.h"
 
 QString ResolutionList::format(int width, int height)
 {

@@ -1,5 +1,5 @@
 #include "Brand.h"
-#include "shell/ShellStyles.h"
+#include "ui_rules/ShellStyles.h"
 
 #include <gtest/gtest.h>
 

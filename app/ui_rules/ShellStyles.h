@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "ScreenScale.h"
+#include "ui_rules/ScreenScale.h"
 
 // Style sheets of the main window's toolbar, built for one screen scale and
 // the build brand.

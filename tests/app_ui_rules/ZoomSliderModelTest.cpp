@@ -1,4 +1,4 @@
-#include "shell/ZoomSliderModel.h"
+#include "ui_rules/ZoomSliderModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/ResolutionList.h"
+#include "ui_rules/ResolutionList.h"
 
 #include <gtest/gtest.h>
 
