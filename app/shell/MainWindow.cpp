@@ -37,7 +37,7 @@
 #include <QWheelEvent>
 
 MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent), ui(new Ui::MainWindow), m_grid(ui.get()), m_screen(this, ui.get())
+    : QWidget(parent), ui(new Ui::MainWindow), m_grid(ui.get()), m_multi(m_grid, *this), m_screen(this, ui.get())
 {
     ui->setupUi(this);
     MainWindowLook::prepare_form(this, ui.get());
@@ -94,13 +94,12 @@ void MainWindow::create_child_windows()
     m_menu->set_dialogs(m_systemSet, m_teamInfo);
     m_resolution = new ResolutionSelector(ui->comboBox, this);
     connect(m_resolution, &ResolutionSelector::resolution_chosen, this,
-            [this](int width, int height) { emit send_combobox_resoltion_activewidget(width, height, m_activeWidget); });
+            [this](int width, int height) { emit send_combobox_resoltion_activewidget(width, height, m_multi.active()); });
 }
 
 void MainWindow::number_panes()
 {
     m_grid.number_panes(this);
-    m_activeWidget = 0;
     pane(0)->set_active(true);
     ui->stackedWidget->setCurrentWidget(ui->page_1);
     ui->eightcolbtn->hide();
@@ -213,7 +212,7 @@ QList<CameraDevice> MainWindow::check_usb_used_list(const QList<CameraDevice>& d
 
 void MainWindow::broadcast_action(int action)
 {
-    emit send_actionnum_widgetnum(action, m_activeWidget);
+    emit send_actionnum_widgetnum(action, m_multi.active());
 }
 
 void MainWindow::on_realitybtn_clicked() { broadcast_action(1); }
@@ -253,7 +252,7 @@ void MainWindow::on_selectcamerabtn_clicked()
 void MainWindow::on_photographbtn_clicked()
 {
     SnapshotReport report;
-    for (int n : LayoutTable::snapshotPanes(m_layoutNumber))
+    for (int n : LayoutTable::snapshotPanes(m_multi.layout()))
         report.add(pane(n)->save_camerashot_pic(m_settings.pictureformat, m_settings.namingmode,
                                                 m_settings.namingsuffix, m_settings.openfilepath,
                                                 m_settings.language));
@@ -300,7 +299,7 @@ void MainWindow::on_horizontalSlider_valueChanged(int value)
 {
     ui->label_slider->setText(QStringLiteral("%1%").arg(value));
     if (m_zoom.onValueChanged(value))
-        emit send_slider_value(value, m_activeWidget);
+        emit send_slider_value(value, m_multi.active());
 }
 
 void MainWindow::on_sub_btn_clicked() { ui->horizontalSlider->setValue(m_zoom.afterButton(-1)); }
@@ -346,8 +345,7 @@ void MainWindow::on_comstudybtn_clicked()
         return;
     }
     ui->stackedWidget->setCurrentWidget(ui->page_1);
-    set_active_widget(0);
-    m_layoutNumber = 0;
+    m_multi.show_single_view();
     m_frozen = true;
     on_lockbtn_clicked();
     for (int n = 1; n <= 8; ++n)
@@ -372,51 +370,13 @@ void MainWindow::on_eightcolbtn_clicked()
     m_mulWidget->show();
 }
 
-void MainWindow::mulwchnum(int num)
-{
-    if (num == m_layoutNumber && !m_paneMaximised)
-        return;
-    if (!LayoutTable::isLayout(num) || num == 0)
-        return;
-    m_layoutNumber = num;
-    m_paneMaximised = false;
-    m_grid.clear_multi_view();
-    m_grid.show_layout(num);
-    set_active_widget(-1);
-    for (int n = 1; n <= 8; ++n)
-        pane(n)->set_mb_widget_visible(true);
-}
-
-void MainWindow::set_active_widget(int widgetnum)
-{
-    m_activeWidget = widgetnum;
-    m_grid.mark_active(widgetnum);
-    GLWidget* p = pane(widgetnum);
-    if (widgetnum == -1 || (p && !p->camera_running())) {
-        refresh_resoltion_list(true);
-        return;
-    }
-    if (!p)
-        return;
-    refresh_resoltion_list(false);
-    if (p->signal_state() == SignalMonitor::Good)
-        set_resoltion_list_enabled(true);
-    else if (p->signal_state() == SignalMonitor::Lost)
-        set_resoltion_list_enabled(false);
-}
+void MainWindow::mulwchnum(int num) { m_multi.apply_layout(num); }
+void MainWindow::set_active_widget(int widgetnum) { m_multi.set_active(widgetnum); }
 
 void MainWindow::maximise_pane(int pane, bool on)
 {
-    m_paneMaximised = on;
-    if (m_layoutNumber < 2)
-        return;
-    m_grid.enlarge(m_layoutNumber, pane, on);
-    update();
-}
-
-void MainWindow::limit_slot_sizes()
-{
-    m_grid.limit_slot_sizes(m_layoutNumber, ui->stackedWidget->size(), m_paneMaximised ? m_activeWidget : -1);
+    if (m_multi.maximise(pane, on))
+        update();
 }
 
 // ---------------------------------------------------------------- scan, media, annotation
@@ -430,10 +390,11 @@ void MainWindow::slot_gl_take_pictrue()
 
 void MainWindow::get_image_to_activewidget(QPixmap image)
 {
-    qCDebug(lcShell) << "scan image" << image.size() << "active" << m_activeWidget;
+    const int active = m_multi.active();
+    qCDebug(lcShell) << "scan image" << image.size() << "active" << active;
     // A scan that delivered no picture leaves the pane's camera running.
-    if (!image.isNull() && m_activeWidget >= 1 && m_activeWidget <= 8) {
-        GLWidget* p = pane(m_activeWidget);
+    if (!image.isNull() && active >= 1 && active <= 8) {
+        GLWidget* p = pane(active);
         p->set_local_picture(image);
         p->close_camera();
         broadcast_action(2);
@@ -574,7 +535,7 @@ void MainWindow::paintEvent(QPaintEvent*)
         adaptSize();
     if (m_menuShown)
         place_menu();
-    limit_slot_sizes();
+    m_multi.limit_slot_sizes(ui->stackedWidget->size());
 }
 
 void MainWindow::moveEvent(QMoveEvent*)

@@ -15,6 +15,7 @@
 #include "panes/UsedDeviceList.h"
 #include "settings/SettingsHost.h"
 #include "SaveSettings.h"
+#include "shell/MultiView.h"
 #include "shell/PaneGrid.h"
 #include "shell/ProgramTranslations.h"
 #include "shell/ScreenAdapter.h"
@@ -53,11 +54,11 @@ public:
     ShowVideoWidget* media_pane(int n) const;
     QWidget* slot_widget(int n) const;
 
-    int active_widget() const { return m_activeWidget; }
-    int layout_number() const { return m_layoutNumber; }
+    int active_widget() const { return m_multi.active(); }
+    int layout_number() const { return m_multi.layout(); }
     bool compare_mode() const { return m_compareMode; }
     bool is_frozen() const { return m_frozen; }
-    bool is_pane_maximised() const { return m_paneMaximised; }
+    bool is_pane_maximised() const { return m_multi.pane_maximised(); }
     bool is_maximised() const;
     QString font_family() const { return m_screen.font_family(); }
     SecondaryWindows& secondary_windows() { return *m_windows; }
@@ -152,7 +153,6 @@ private:
     void adaptSize();
     void apply_fonts();
     void place_menu();
-    void limit_slot_sizes();
     void broadcast_action(int action);
 
     std::unique_ptr<Ui::MainWindow> ui;
@@ -160,12 +160,9 @@ private:
     UsedDeviceList m_usedUsb;
     ZoomSliderModel m_zoom;
 
-    int m_activeWidget = 0;
-    int m_layoutNumber = 0;
     bool m_compareMode = false;
     bool m_frozen = false;
     bool m_menuShown = false;
-    bool m_paneMaximised = false;
     bool m_quitting = false;
     bool m_asking = false;
     QTimer m_firstOpenTimer;
@@ -174,6 +171,7 @@ private:
     ProgramTranslations m_translations;
 
     PaneGrid m_grid;
+    MultiView m_multi;
     ScreenAdapter m_screen;
     FramelessChrome* m_chrome = nullptr;
     ResolutionSelector* m_resolution = nullptr;
