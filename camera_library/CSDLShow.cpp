@@ -1,7 +1,7 @@
 #include "CSDLShow.h"
+#include "CameraLog.h"
 #include "platform/NativeWindowSize.h"
 
-#include <QDebug>
 #include <QVector>
 #include <atomic>
 #include <cstring>
@@ -261,7 +261,7 @@ SDL_Renderer *createRenderer(SDL_Window *window)
     g_softwareGl = soft ? 1 : 0;
     if (!soft)
         return renderer;
-    qDebug() << "OpenGL runs on a software rasteriser; drawing with SDL's software renderer";
+    qCDebug(lcCamera) << "OpenGL runs on a software rasteriser; drawing with SDL's software renderer";
     SDL_DestroyRenderer(renderer);
     return SDL_CreateRenderer(window, software, SDL_RENDERER_PRESENTVSYNC);
 }
@@ -287,14 +287,14 @@ CSDLShow::CSDLShow()
         if (SDL_Init(SDL_INIT_VIDEO) != -1) {
             SDL_SetHint("SDL_RENDER_DIRECT3D_THREADSAFE", "true");
             if (!SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "1"))
-                qDebug() << "Warning: Linear texture filtering not enabled!";
+                qCDebug(lcCamera) << "Warning: Linear texture filtering not enabled!";
             // Otherwise SDL's software renderer hands each finished picture to
             // an OpenGL texture and presents that: a second full-frame pass.
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         }
     }
     ++g_liveSurfaces;
-    qDebug() << "CSDLShow() ......";
+    qCDebug(lcCamera) << "CSDLShow() ......";
 }
 
 CSDLShow::~CSDLShow()
@@ -311,7 +311,7 @@ CSDLShow::~CSDLShow()
     }
     if (--g_liveSurfaces == 0)
         SDL_Quit();
-    qDebug() << "~CSDLShow() ";
+    qCDebug(lcCamera) << "~CSDLShow() ";
 }
 
 bool CSDLShow::attach(void *nativeHandle)
@@ -326,7 +326,7 @@ bool CSDLShow::attach(void *nativeHandle)
     if (!m_window) {
         m_window = SDL_CreateWindowFrom(nativeHandle);
         if (!m_window) {
-            qDebug() << "create sdl win failed" << nativeHandle << SDL_GetError();
+            qCDebug(lcCamera) << "create sdl win failed" << nativeHandle << SDL_GetError();
             return false;
         }
         SDL_ShowWindow(m_window);
@@ -412,7 +412,7 @@ bool CSDLShow::ensureTexture(int width, int height, unsigned pixelFormat)
 
 void CSDLShow::resetDisplay(int width, int height, unsigned pixelFormat)
 {
-    qDebug() << "reset display ......" << width << m_textureRect.width();
+    qCDebug(lcCamera) << "reset display ......" << width << m_textureRect.width();
     ++m_resetCount;
     m_scaler.reset();
     if (width == 0 || (width == m_textureRect.width() && height == m_textureRect.height()))
@@ -427,11 +427,11 @@ bool CSDLShow::prepareScaler(int width, int height, int sourceFormat, bool fullR
 {
     if (m_scaler && m_scalerSourceFormat == sourceFormat)
         return true;
-    qDebug() << "frame src format :: " << sourceFormat;
+    qCDebug(lcCamera) << "frame src format :: " << sourceFormat;
     m_scaler.reset(sws_getContext(width, height, plainFormat(AVPixelFormat(sourceFormat)), width, height,
                                   AV_PIX_FMT_BGRA, SWS_BICUBIC, nullptr, nullptr, nullptr));
     if (!m_scaler) {
-        qDebug() << "sws get ctx failed";
+        qCDebug(lcCamera) << "sws get ctx failed";
         return false;
     }
     const int *coefficients = sws_getCoefficients(SWS_CS_ITU601);
@@ -573,7 +573,7 @@ int CSDLShow::decodeJpeg(const uchar *bytes, int length)
         if (width != m_textureRect.width() || height != m_textureRect.height())
             resetDisplay(width, height, kTextureFormat);
         if (!m_texture) {
-            qDebug() << "sdl texture invalid";
+            qCDebug(lcCamera) << "sdl texture invalid";
             ret = -1;
         }
     }
@@ -609,7 +609,7 @@ int CSDLShow::uploadI420(const uchar *buffer, int width, int height, bool fullRa
     if (width != m_textureRect.width() || height != m_textureRect.height())
         resetDisplay(width, height, kTextureFormat);
     if (!m_texture) {
-        qDebug() << "sdl texture invalid";
+        qCDebug(lcCamera) << "sdl texture invalid";
         return -1;
     }
     m_frameWidth = width;
@@ -694,7 +694,7 @@ void CSDLShow::followWindowSize()
     SDL_GetWindowSize(m_window, &width, &height);
     if (!actual.isValid() || actual == QSize(width, height))
         return;
-    qDebug() << "window resized" << width << height << "->" << actual;
+    qCDebug(lcCamera) << "window resized" << width << height << "->" << actual;
     releaseRenderer();
     {
         std::lock_guard<std::mutex> lock(g_windowListLock);
@@ -743,7 +743,7 @@ void CSDLShow::draw(const QRect &rect, int rotation, int flip)
                                   SDL_RendererFlip(flip));
     }
     if (result != 0)
-        qDebug() << "sdl render copy ex failed " << SDL_GetError();
+        qCDebug(lcCamera) << "sdl render copy ex failed " << SDL_GetError();
     SDL_RenderPresent(m_renderer.get());
 }
 

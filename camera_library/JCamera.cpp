@@ -1,9 +1,9 @@
 #include "JCamera.h"
 
+#include "CameraLog.h"
 #include "FrameFormat.h"
 #include "UsbFrameConverter.h"
 
-#include <QDebug>
 #include <QSet>
 #include <algorithm>
 #include <climits>
@@ -34,7 +34,7 @@ JCamera::JCamera(std::shared_ptr<capture::CaptureBackend> backend, QObject *pare
     capture::setLogCallback(&JCamera::device_log_cb, this);
     m_device = m_backend->createDevice(capture::InitGraph::False);
     m_device->resetGraph();
-    qDebug() << "JCamera() ..... ";
+    qCDebug(lcCamera) << "JCamera() ..... ";
 }
 
 JCamera::~JCamera()
@@ -42,7 +42,7 @@ JCamera::~JCamera()
     // The device joins its capture thread here, so no frame reaches this object afterwards.
     if (m_device)
         m_device->stop();
-    qDebug() << "~JCamera() ..... ";
+    qCDebug(lcCamera) << "~JCamera() ..... ";
     capture::clearLogCallback(this);
     m_frameBuffers.reset();
     m_device.reset();
@@ -52,12 +52,12 @@ JCamera::~JCamera()
 
 void JCamera::logCapability(const capture::VideoInfo &cap)
 {
-    qDebug() << "camera info " << cap.maxCX << cap.maxCY << cap.format << cap.maxInterval;
+    qCDebug(lcCamera) << "camera info " << cap.maxCX << cap.maxCY << cap.format << cap.maxInterval;
 }
 
 QList<QString> JCamera::getCameraResolutionByName(const QString &name)
 {
-    qDebug() << "getCameraResolutionByName >>> " << name;
+    qCDebug(lcCamera) << "getCameraResolutionByName >>> " << name;
     if (!m_resolutions.isEmpty())
         return m_resolutions;
     if (!m_device)
@@ -117,7 +117,7 @@ bool JCamera::configure(const capture::VideoDevice &device, const capture::Video
 bool JCamera::open(const QString &name, int width, int height, int frameRate)
 {
     Q_UNUSED(frameRate);
-    qDebug() << "select camera name :: " << name << width << height;
+    qCDebug(lcCamera) << "select camera name :: " << name << width << height;
     if (!m_device)
         m_device = m_backend->createDevice(capture::InitGraph::True);
 
@@ -126,7 +126,7 @@ bool JCamera::open(const QString &name, int width, int height, int frameRate)
     for (const capture::VideoDevice &device : devices) {
         if (!deviceMatches(name, device))
             continue;
-        qDebug() << "list camera name :: " << QString::fromStdString(device.name);
+        qCDebug(lcCamera) << "list camera name :: " << QString::fromStdString(device.name);
         for (const capture::VideoInfo &cap : device.caps)
             logCapability(cap);
 
@@ -139,18 +139,18 @@ bool JCamera::open(const QString &name, int width, int height, int frameRate)
         };
         if (const capture::VideoInfo *cap = find([](int f) { return f == capture::FormatMJPEG; })) {
             const bool ok = configure(device, *cap, capture::FormatMJPEG, width, height);
-            qDebug() << "MJPEG open camera :: " << ok << width << height << capture::FormatMJPEG;
+            qCDebug(lcCamera) << "MJPEG open camera :: " << ok << width << height << capture::FormatMJPEG;
             return ok;
         }
         if (const capture::VideoInfo *cap =
                 find([](int f) { return f == capture::FormatARGB || f == capture::FormatXRGB; })) {
             const bool ok = configure(device, *cap, cap->format, width, height);
-            qDebug() << "RGB  open camera :: " << ok << width << height << cap->format;
+            qCDebug(lcCamera) << "RGB  open camera :: " << ok << width << height << cap->format;
             return ok;
         }
         if (const capture::VideoInfo *cap = find([](int) { return true; })) {
             const bool ok = configure(device, *cap, cap->format, width, height);
-            qDebug() << "default open camera :: " << ok << width << height << cap->format;
+            qCDebug(lcCamera) << "default open camera :: " << ok << width << height << cap->format;
             return ok;
         }
     }
@@ -178,7 +178,7 @@ void JCamera::setFrameCallback(FrameCallback callback)
 void JCamera::device_log_cb(capture::LogType type, const char *msg, void *param)
 {
     Q_UNUSED(param);
-    qDebug() << static_cast<int>(type) << msg;
+    qCDebug(lcCamera) << static_cast<int>(type) << msg;
 }
 
 void JCamera::video_proc(const capture::VideoConfig &config, unsigned char *data, size_t size, qlonglong startTime,
@@ -222,7 +222,7 @@ void JCamera::processFrame(const capture::VideoConfig &config, const unsigned ch
     UsbFrameConverter::Layout layout;
     if (!data || size > static_cast<size_t>(INT_MAX) ||
         !UsbFrameConverter::classify(size, desc.width, desc.height, desc.format, &layout)) {
-        qDebug() << "frame size invalid " << size << desc.width << desc.height << config.format;
+        qCDebug(lcCamera) << "frame size invalid " << size << desc.width << desc.height << config.format;
         return;
     }
     desc.format = layout.format;
@@ -233,14 +233,14 @@ void JCamera::processFrame(const capture::VideoConfig &config, const unsigned ch
         m_frameHeight = desc.height;
     }
     if (!m_frameBuffers->acquire()) {
-        qDebug() << "frame data invalid ";
+        qCDebug(lcCamera) << "frame data invalid ";
         return;
     }
     VideoFrame frame = m_frameBuffers->frame();
     frame.fullRange = desc.format == FrameFormat::MJPG;
     const int result = UsbFrameConverter::toI420(data, size, layout, frame);
     if (result != 0)
-        qDebug() << "res :: " << result << desc.width << desc.height << size << config.format << layout.fourcc;
+        qCDebug(lcCamera) << "res :: " << result << desc.width << desc.height << size << config.format << layout.fourcc;
 
     emit sigFrameBytes(copyRaw(data, static_cast<int>(size)), desc);
 

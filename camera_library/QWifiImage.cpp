@@ -1,5 +1,6 @@
 #include "QWifiImage.h"
 
+#include "CameraLog.h"
 #include "CommandSequence.h"
 #include "FrameFormat.h"
 #include "JCamera.h"
@@ -12,7 +13,6 @@
 
 #include <QBuffer>
 #include <QDateTime>
-#include <QDebug>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QImageReader>
@@ -90,7 +90,7 @@ bool QWifiImage::initUsb(void *window)
     if (sizes.isEmpty())
         return false;
     const QSize size = JCamera::chooseOpenSize(sizes);
-    qDebug() << "get camera last resolution :: " << sizes.last() << m_deviceId;
+    qCDebug(lcCamera) << "get camera last resolution :: " << sizes.last() << m_deviceId;
     m_usbCamera->open(m_deviceId, size.width(), size.height(), 25);
     attachUsbFrames();
     return true;
@@ -134,9 +134,9 @@ void QWifiImage::drawUsbFrame(CSDLShow *display, const VideoFrame &frame)
         if (display->uploadI420(frame.y, frame.width, frame.height, frame.fullRange) == 1)
             display->draw(showRect(), m_rotation.load(), m_flip.load());
     } catch (const std::exception &e) {
-        qWarning() << "usb frame dropped:" << e.what();
+        qCWarning(lcCamera) << "usb frame dropped:" << e.what();
     } catch (...) {
-        qWarning() << "usb frame dropped";
+        qCWarning(lcCamera) << "usb frame dropped";
     }
 }
 
@@ -265,7 +265,7 @@ void QWifiImage::connected_timerUpdate()
 {
     const qint64 elapsed = nowMs() - m_lastFrameTime.load();
     if (elapsed > kNoImageMs) {
-        qDebug() << "time update timeout, camera type: " << m_cameraType << elapsed;
+        qCDebug(lcCamera) << "time update timeout, camera type: " << m_cameraType << elapsed;
         emit sig_disconnected(m_cameraType);
     }
 }
@@ -325,9 +325,9 @@ QString QWifiImage::slot_write_frame(int image_width, int image_height, QByteArr
         if (m_observer)
             m_observer(write_buffer);
     } catch (const std::exception &e) {
-        qWarning() << "frame dropped:" << e.what();
+        qCWarning(lcCamera) << "frame dropped:" << e.what();
     } catch (...) {
-        qWarning() << "frame dropped";
+        qCWarning(lcCamera) << "frame dropped";
     }
     return QStringLiteral("True");
 }
@@ -384,11 +384,11 @@ bool QWifiImage::get_current_image(STRUCT_IMAGE_DATA *record)
 
 bool QWifiImage::usbCurrentImage(STRUCT_IMAGE_DATA *record)
 {
-    qDebug() << "1---进入usb数据获取";
+    qCDebug(lcCamera) << "1---进入usb数据获取";
     if (!m_usbCamera)
         return false;
     lockBusy();
-    qDebug() << "start:当前数据长度" << m_currentFrame.size();
+    qCDebug(lcCamera) << "start:当前数据长度" << m_currentFrame.size();
     if (m_currentFrame.isEmpty()) {
         unlockBusy();
         return false;
@@ -396,12 +396,12 @@ bool QWifiImage::usbCurrentImage(STRUCT_IMAGE_DATA *record)
     const int width = m_currentWidth;
     const int height = m_currentHeight;
     const int format = m_usbDescription.format;
-    qDebug() << "--获取图片数据--start";
-    qDebug() << "获取test1";
-    qDebug() << "获取test3" << width << height;
-    qDebug() << "video des format :: " << format;
+    qCDebug(lcCamera) << "--获取图片数据--start";
+    qCDebug(lcCamera) << "获取test1";
+    qCDebug(lcCamera) << "获取test3" << width << height;
+    qCDebug(lcCamera) << "video des format :: " << format;
     if (format == FrameFormat::MJPG)
-        qDebug() << "获取test2" << m_currentFrame.size();
+        qCDebug(lcCamera) << "获取test2" << m_currentFrame.size();
     if (format == FrameFormat::YUY2 && !m_conversionBuffer)
         m_conversionBuffer.reset(new uchar[kConversionBufferSize]);
 
@@ -414,24 +414,24 @@ bool QWifiImage::usbCurrentImage(STRUCT_IMAGE_DATA *record)
     case UsbFrameConverter::Snapshot::Made:
     case UsbFrameConverter::Snapshot::NotDecoded:
         if (format == FrameFormat::MJPG)
-            qDebug() << (result == UsbFrameConverter::Snapshot::Made ? "change jpg succeed" : "change jpg failed");
+            qCDebug(lcCamera) << (result == UsbFrameConverter::Snapshot::Made ? "change jpg succeed" : "change jpg failed");
         if (format == FrameFormat::YUY2)
-            qDebug() << "libyuv ret :: " << libyuvResult << width << height;
+            qCDebug(lcCamera) << "libyuv ret :: " << libyuvResult << width << height;
         break;
     case UsbFrameConverter::Snapshot::UnknownFormat:
-        qDebug() << "usb video format invalid";
+        qCDebug(lcCamera) << "usb video format invalid";
         break;
     case UsbFrameConverter::Snapshot::Refused:
         // The bytes do not fit their size or the conversion buffer; a picture
         // made from them would be read or written past the end.
-        qDebug() << "usb frame refused for a snapshot" << m_currentFrame.size() << width << height << format;
+        qCDebug(lcCamera) << "usb frame refused for a snapshot" << m_currentFrame.size() << width << height << format;
         unlockBusy();
         return false;
     }
-    qDebug() << "--获取图片数据--end";
+    qCDebug(lcCamera) << "--获取图片数据--end";
     record->width = width;
     record->height = height;
-    qDebug() << "存入结构体的宽高：" << width << height;
+    qCDebug(lcCamera) << "存入结构体的宽高：" << width << height;
     unlockBusy();
     return true;
 }
@@ -441,7 +441,7 @@ QList<QString> QWifiImage::get_resoltion_list(bool refresh)
     if (refresh && m_cameraType == 1 && m_usbCamera) {
         m_resoltion_list = m_usbCamera->getCameraResolutionByName(m_deviceId);
         for (const QString &name : qAsConst(m_resoltion_list))
-            qDebug() << name;
+            qCDebug(lcCamera) << name;
     }
     if (refresh && m_cameraType == 2) {
         const QByteArray command = UdpCommand::getResolutionList(CommandSequence::shared().next());
@@ -449,9 +449,9 @@ QList<QString> QWifiImage::get_resoltion_list(bool refresh)
         for (int attempt = 0; attempt < 3; ++attempt) {
             const qint64 sent = m_commandSocket.writeDatagram(command, target, quint16(m_commandPort));
             if (sent > 0)
-                qDebug() << "发送获取分辨率指令成功:长度 " << sent;
+                qCDebug(lcCamera) << "发送获取分辨率指令成功:长度 " << sent;
             else
-                qDebug() << "**发送获取分辨率指令失败！ ";
+                qCDebug(lcCamera) << "**发送获取分辨率指令失败！ ";
             m_commandSocket.waitForReadyRead(50);
             bool parsed = false;
             while (m_commandSocket.hasPendingDatagrams()) {
@@ -462,12 +462,12 @@ QList<QString> QWifiImage::get_resoltion_list(bool refresh)
                 // Only the camera we asked may set our size list; anyone else on the
                 // network could otherwise offer sizes the camera does not have.
                 if (!sender.isEqual(target, QHostAddress::ConvertV4MappedToIPv4)) {
-                    qDebug() << "reply from another host dropped:" << sender.toString();
+                    qCDebug(lcCamera) << "reply from another host dropped:" << sender.toString();
                     continue;
                 }
                 if (!datagram.startsWith("RETCMD"))
                     continue;
-                qDebug() << "开始解释分辨率报文...";
+                qCDebug(lcCamera) << "开始解释分辨率报文...";
                 if (ResolutionReplyParser::isUsableReply(datagram)) {
                     applyResolutionReply(datagram);
                     parsed = true;
@@ -485,9 +485,9 @@ void QWifiImage::applyResolutionReply(const QByteArray &datagram)
 {
     m_resolutions = ResolutionReplyParser::parse(datagram.mid(ResolutionReplyParser::kPayloadOffset));
     m_resoltion_list.clear();
-    qDebug() << "m_resoltion_list sorted:";
+    qCDebug(lcCamera) << "m_resoltion_list sorted:";
     for (const RESOLUTION_LIST &r : qAsConst(m_resolutions)) {
-        qDebug() << r.name;
+        qCDebug(lcCamera) << r.name;
         m_resoltion_list.append(r.name);
     }
 }
@@ -502,10 +502,10 @@ bool QWifiImage::set_resoltion(int width, int height)
     const qint64 sent =
         m_commandSocket.writeDatagram(command, QHostAddress(QString::fromLatin1(m_cameraAddress)), quint16(m_commandPort));
     if (qint32(sent) < 1) {
-        qDebug() << "**发送设置分辨率指令失败！ ";
+        qCDebug(lcCamera) << "**发送设置分辨率指令失败！ ";
         return false;
     }
-    qDebug() << "发送设置分辨率指令成功:长度 " << sent;
+    qCDebug(lcCamera) << "发送设置分辨率指令成功:长度 " << sent;
     return true;
 }
 

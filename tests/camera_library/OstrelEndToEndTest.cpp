@@ -303,8 +303,10 @@ TEST(OstrelEndToEnd, InitAndLifecycleEdges)
     QByteArray empty("");
     EXPECT_FALSE(ostrel.init(window.handle(), 2, empty.data()));
     EXPECT_FALSE(ostrel.init(window.handle(), 2, nullptr));
-    QByteArray usb("/dev/video0");
-    EXPECT_FALSE(ostrel.init(window.handle(), 1, usb.data())) << "USB capture is not wired in yet";
+    // Ids select the camera whose node path (/dev/videoN) they end with, so
+    // this one matches no camera on any machine.
+    QByteArray usb("/dev/ostrel-no-such-camera");
+    EXPECT_FALSE(ostrel.init(window.handle(), 1, usb.data())) << "a USB camera that is not there has no sizes";
     STRUCT_IMAGE_DATA record;
     EXPECT_FALSE(ostrel.get_current_image(&record));
     EXPECT_TRUE(ostrel.set_auto_focus(true)) << "USB camera: true, nothing sent";
