@@ -1,0 +1,29 @@
+#pragma once
+
+#include "PlaneTransforms.h"
+
+#include <QSize>
+#include <cstdint>
+
+// The display's seam to a JPEG decoder. One decoder belongs to one display
+// surface and is used only by the thread that feeds that surface.
+class JpegDecoder
+{
+public:
+    // A decoded picture as planes in a layout libyuv converts (420, 422 or
+    // 444). Valid until the next successful decode or the decoder's end.
+    struct Picture
+    {
+        PlaneTransforms::Planes planes;
+        int layout = 0;
+        bool fullRange = true; // JPEG pictures are full range
+    };
+
+    // A JPEG header can claim up to 65535 x 65535; no decoder allocates for
+    // more than any real camera sends.
+    static constexpr int kMaxPixels = 8192 * 8192;
+
+    virtual ~JpegDecoder() = default;
+    // False when the bytes do not decode; the previous picture then stays.
+    virtual bool decode(const uint8_t *bytes, int length, Picture *picture) = 0;
+};
