@@ -3,6 +3,7 @@
 #include "CameraLog.h"
 #include "FfmpegJpegDecoder.h"
 #include "SdlRenderers.h"
+#include "TurboJpegDecoder.h"
 #include "platform/NativeWindowSize.h"
 
 #include <QVector>
@@ -100,7 +101,12 @@ bool CSDLShow::openDecoder(int codecId)
     if (m_decoderTried)
         return false;
     m_decoderTried = true;
-    m_decoder = FfmpegJpegDecoder::open(codecId);
+    // TurboJPEG takes baseline JPEGs faster than any other decoder here and
+    // can decode them scaled down; FFmpeg stays behind it for the rest.
+    if (codecId == AV_CODEC_ID_MJPEG)
+        m_decoder = TurboJpegDecoder::open();
+    if (!m_decoder)
+        m_decoder = FfmpegJpegDecoder::open(codecId);
     return m_decoder != nullptr;
 }
 
@@ -235,9 +241,10 @@ bool CSDLShow::refresh(int orientation, const QSize &size)
 // for the orientation of the last draw, which the next one almost always repeats.
 bool CSDLShow::takePicture(const JpegDecoder::Picture &picture)
 {
-    const int width = picture.planes.width;
-    const int height = picture.planes.height;
+    const int width = picture.fullSize.width();
+    const int height = picture.fullSize.height();
     m_source = picture;
+    m_sourceTooSmall = false; // decoded for the last draw's size
     if (!ensureTexture(width, height))
         return false;
     if (width != m_textureRect.width() || height != m_textureRect.height())
@@ -258,8 +265,12 @@ int CSDLShow::decodeJpeg(const uchar *bytes, int length)
         return -1;
     if (!m_decoderTried)
         openDecoder(AV_CODEC_ID_MJPEG);
+    // Decoded no larger than the last draw showed it (and the texture, whose
+    // size is the frame's, is filled from the smaller planes).
+    const QSize target = targetFor(m_rotation, m_flip, m_shownSize);
+    const bool sideways = PlaneTransforms::isSideways(orientationFor(m_rotation, m_flip));
     JpegDecoder::Picture picture;
-    if (!m_decoder || !m_decoder->decode(bytes, length, &picture))
+    if (!m_decoder || !m_decoder->decode(bytes, length, sideways ? target.transposed() : target, &picture))
         return -1;
     return takePicture(picture) ? 1 : -1;
 }
@@ -277,6 +288,7 @@ int CSDLShow::uploadI420(const uchar *buffer, int width, int height, bool fullRa
     std::copy(buffer, buffer + bytes, m_i420.begin());
     picture.layout = 420;
     picture.fullRange = fullRange;
+    picture.fullSize = QSize(width, height);
     return takePicture(picture) ? 1 : -1;
 }
 
@@ -374,6 +386,8 @@ void CSDLShow::draw(const QRect &rect, int rotation, int flip)
         m_whiteAround = QRect(); // SDL's own turned copy may stray a pixel over the edge
     const int orientation = orientationFor(rotation, flip);
     const QSize size = targetFor(rotation, flip, covered.size());
+    const QSize unturned = PlaneTransforms::isSideways(orientation) ? size.transposed() : size;
+    m_sourceTooSmall = m_source.planes.width < unturned.width() || m_source.planes.height < unturned.height();
     refresh(orientation, size); // on failure the picture already there is drawn
     int result = 0;
     if (m_textureOrientation != orientation || m_textureSize != size) {

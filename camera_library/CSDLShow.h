@@ -53,8 +53,11 @@ public:
 
     bool hasWindow() const { return m_window != nullptr; }
     // True while the last decoded or uploaded picture can be drawn again
-    // without being handed over anew.
-    bool canRedraw() const { return m_texture != nullptr && m_source.planes.width > 0; }
+    // without being handed over anew, and was decoded large enough for the
+    // last draw.
+    bool canRedraw() const { return m_texture != nullptr && m_source.planes.width > 0 && !m_sourceTooSmall; }
+    // Size of the planes the picture on show was decoded to.
+    QSize decodedSize() const { return QSize(m_source.planes.width, m_source.planes.height); }
     int frameWidth() const { return m_frameWidth; }
     int frameHeight() const { return m_frameHeight; }
     int resetCount() const { return m_resetCount; }
@@ -95,6 +98,8 @@ private:
     int m_textureOrientation = -1;
     QSize m_textureSize;
     QSize m_shownSize;
+    // The kept planes were decoded smaller than the last draw showed them.
+    bool m_sourceTooSmall = false;
     // Picture area and window size the white around the picture was last
     // painted for; empty when the window holds anything else.
     QRect m_whiteAround;

@@ -37,12 +37,6 @@ AVPixelFormat plainFormat(AVPixelFormat format)
     }
 }
 
-// JPEG pictures are full range whatever the decoder calls its format.
-bool isFullRange(const AVFrame *frame)
-{
-    return frame->color_range == AVCOL_RANGE_JPEG || plainFormat(AVPixelFormat(frame->format)) != frame->format;
-}
-
 } // namespace
 
 void FfmpegJpegDecoder::CodecDeleter::operator()(AVCodecContext *c) const { avcodec_free_context(&c); }
@@ -72,7 +66,7 @@ std::unique_ptr<FfmpegJpegDecoder> FfmpegJpegDecoder::open(int codecId)
     return decoder;
 }
 
-bool FfmpegJpegDecoder::decode(const uint8_t *bytes, int length, Picture *picture)
+bool FfmpegJpegDecoder::decode(const uint8_t *bytes, int length, const QSize &, Picture *picture)
 {
     if (!bytes || length <= 0 || !picture)
         return false;
@@ -91,7 +85,7 @@ bool FfmpegJpegDecoder::decode(const uint8_t *bytes, int length, Picture *pictur
     // The previous picture stays until this one has been decoded whole.
     Picture next;
     next.layout = layoutOf(m_incoming->format);
-    next.fullRange = isFullRange(m_incoming.get());
+    next.fullRange = true;
     if (next.layout == 0 && !toPlanar444(m_incoming.get(), &next)) {
         av_frame_unref(m_incoming.get());
         return false;
@@ -110,6 +104,7 @@ bool FfmpegJpegDecoder::decode(const uint8_t *bytes, int length, Picture *pictur
         next.planes.width = frame->width;
         next.planes.height = frame->height;
     }
+    next.fullSize = QSize(next.planes.width, next.planes.height);
     *picture = next;
     return true;
 }
@@ -128,9 +123,9 @@ bool FfmpegJpegDecoder::toPlanar444(const AVFrame *frame, Picture *picture)
             return false;
         }
         const int *coefficients = sws_getCoefficients(SWS_CS_ITU601);
-        const int fullRange = isFullRange(frame) ? 1 : 0;
-        sws_setColorspaceDetails(m_scaler.get(), coefficients, fullRange, coefficients, fullRange, 0, 1 << 16,
-                                 1 << 16);
+        // JPEG pictures are full range whatever the decoder calls their
+        // format (it leaves grey ones unmarked); kept so through the scaler.
+        sws_setColorspaceDetails(m_scaler.get(), coefficients, 1, coefficients, 1, 0, 1 << 16, 1 << 16);
         m_scalerFormat = frame->format;
         m_scalerSize = size;
     }

@@ -20,7 +20,7 @@ public:
     // Null when FFmpeg has no decoder for codecId or cannot open it.
     static std::unique_ptr<FfmpegJpegDecoder> open(int codecId);
 
-    bool decode(const uint8_t *bytes, int length, Picture *picture) override;
+    bool decode(const uint8_t *bytes, int length, const QSize &atLeast, Picture *picture) override;
 
 private:
     FfmpegJpegDecoder() = default;

@@ -17,6 +17,8 @@ public:
         PlaneTransforms::Planes planes;
         int layout = 0;
         bool fullRange = true; // JPEG pictures are full range
+        // The JPEG's own size; the planes may be smaller (decoded scaled down).
+        QSize fullSize;
     };
 
     // A JPEG header can claim up to 65535 x 65535; no decoder allocates for
@@ -25,5 +27,7 @@ public:
 
     virtual ~JpegDecoder() = default;
     // False when the bytes do not decode; the previous picture then stays.
-    virtual bool decode(const uint8_t *bytes, int length, Picture *picture) = 0;
+    // atLeast: the smallest planes the picture is shown from, or empty for
+    // full size; a decoder may decode at a smaller scale down to that.
+    virtual bool decode(const uint8_t *bytes, int length, const QSize &atLeast, Picture *picture) = 0;
 };

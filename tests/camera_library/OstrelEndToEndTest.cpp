@@ -110,6 +110,25 @@ TEST(OstrelEndToEnd, DrawsLiveFramesAndReturnsTheCurrentImage)
     EXPECT_EQ(cam.sig.sizes[0], qMakePair(kW, kH));
 }
 
+// A small pane decodes its picture scaled down; the snapshot is still the
+// camera's whole frame.
+TEST(OstrelEndToEnd, PictureShownSmallStillSnapshotsTheWholeFrame)
+{
+    CamSimProcess sim(simArgs({"--size", "1280x720"}));
+    DisplayWindow window(kW, kH);
+    Camera cam(window);
+    cam.ostrel.set_show_rect(0, 0, 320, 180);
+    cam.ostrel.start();
+    const int seen = cam.waitForSnapshotAfter(-1, 10000);
+    ASSERT_GE(seen, 0);
+    ASSERT_GE(cam.waitForSnapshotAfter(seen + 1, 5000), 0) << "several frames drawn at the small size";
+    STRUCT_IMAGE_DATA record;
+    ASSERT_TRUE(cam.ostrel.get_current_image(&record));
+    EXPECT_EQ(QSize(record.width, record.height), QSize(1280, 720));
+    EXPECT_EQ(record.image.size(), QSize(1280, 720));
+    EXPECT_GE(TestPicture::decodeCounter(window.grab(), QRect(0, 0, 320, 180)), seen) << "and drawn small";
+}
+
 TEST(OstrelEndToEnd, ListsAndSwitchesResolutionsAnnouncingEachSizeOnce)
 {
     CamSimProcess sim(simArgs());
