@@ -7,7 +7,6 @@
 #include <QSet>
 #include <algorithm>
 #include <climits>
-#include <cstring>
 
 namespace {
 
@@ -42,6 +41,7 @@ JCamera::~JCamera()
     // The device joins its capture thread here, so no frame reaches this object afterwards.
     if (m_device)
         m_device->stop();
+    m_raw->keepOwnCopy(); // the device's buffers go with it
     qCDebug(lcCamera) << "~JCamera() ..... ";
     capture::clearLogCallback(this);
     m_frameBuffers.reset();
@@ -104,10 +104,13 @@ bool JCamera::configure(const capture::VideoDevice &device, const capture::Video
     config.cx = width;
     config.cy_abs = height;
     config.cy_flip = false;
-    config.frameInterval = cap.maxInterval;
+    // A layer that chose a rate for this size (V4L2 lists the slowest as the
+    // maximum interval) is opened at it.
+    config.frameInterval = cap.openInterval > 0 ? cap.openInterval : cap.maxInterval;
     config.internalFormat = capture::FormatAny;
     config.format = format;
     config.user = this;
+    m_raw->keepOwnCopy(); // a new configuration frees the device's buffers
     const bool accepted = m_device->setVideoConfig(&config);
     m_device->connectFilters();
     m_device->start();
@@ -130,10 +133,12 @@ bool JCamera::open(const QString &name, int width, int height, int frameRate)
         for (const capture::VideoInfo &cap : device.caps)
             logCapability(cap);
 
-        // The height is not compared: a camera may offer one width at several heights.
+        // The height is not compared: a camera may offer one width at several
+        // heights. A range of sizes (min < max) opens at any width inside it.
         const auto find = [&](auto formatOk) -> const capture::VideoInfo * {
             for (const capture::VideoInfo &cap : device.caps)
-                if (formatOk(cap.format) && cap.minCX == width && cap.minCY != 0)
+                if (formatOk(cap.format) && cap.minCX <= width && width <= std::max(cap.minCX, cap.maxCX)
+                    && cap.minCY != 0)
                     return &cap;
             return nullptr;
         };
@@ -159,14 +164,18 @@ bool JCamera::open(const QString &name, int width, int height, int frameRate)
 
 void JCamera::start()
 {
-    if (m_device && m_device->valid())
+    if (m_device && m_device->valid()) {
+        m_raw->keepOwnCopy(); // starting hands every buffer back to the camera
         m_device->start();
+    }
 }
 
 void JCamera::stop()
 {
-    if (m_device)
+    if (m_device) {
         m_device->stop();
+        m_raw->keepOwnCopy();
+    }
 }
 
 void JCamera::setFrameCallback(FrameCallback callback)
@@ -188,27 +197,13 @@ void JCamera::video_proc(const capture::VideoConfig &config, unsigned char *data
     Q_UNUSED(stopTime);
     Q_UNUSED(rotation);
     auto *camera = static_cast<JCamera *>(config.user);
-    if (!camera || camera->m_paused.load())
+    if (!camera)
         return;
+    if (camera->m_paused.load()) {
+        camera->m_raw->keepOwnCopy(); // the frame kept so far is about to be reused
+        return;
+    }
     camera->processFrame(config, data, size);
-}
-
-QByteArray JCamera::copyRaw(const unsigned char *data, int size)
-{
-    for (QByteArray &copy : m_rawCopies) {
-        // Detached: no one else holds it, and no one can take it while we write.
-        if (copy.size() == size && copy.isDetached()) {
-            std::memcpy(copy.data(), data, static_cast<size_t>(size));
-            return copy;
-        }
-    }
-    for (QByteArray &copy : m_rawCopies) {
-        if (copy.isDetached()) {
-            copy = QByteArray(reinterpret_cast<const char *>(data), size);
-            return copy;
-        }
-    }
-    return QByteArray(reinterpret_cast<const char *>(data), size);
 }
 
 void JCamera::processFrame(const capture::VideoConfig &config, const unsigned char *data, size_t size)
@@ -223,6 +218,7 @@ void JCamera::processFrame(const capture::VideoConfig &config, const unsigned ch
     if (!data || size > static_cast<size_t>(INT_MAX) ||
         !UsbFrameConverter::classify(size, desc.width, desc.height, desc.format, &layout)) {
         qCDebug(lcCamera) << "frame size invalid " << size << desc.width << desc.height << config.format;
+        m_raw->keepOwnCopy();
         return;
     }
     desc.format = layout.format;
@@ -234,6 +230,7 @@ void JCamera::processFrame(const capture::VideoConfig &config, const unsigned ch
     }
     if (!m_frameBuffers->acquire()) {
         qCDebug(lcCamera) << "frame data invalid ";
+        m_raw->keepOwnCopy();
         return;
     }
     VideoFrame frame = m_frameBuffers->frame();
@@ -242,7 +239,7 @@ void JCamera::processFrame(const capture::VideoConfig &config, const unsigned ch
     if (result != 0)
         qCDebug(lcCamera) << "res :: " << result << desc.width << desc.height << size << config.format << layout.fourcc;
 
-    emit sigFrameBytes(copyRaw(data, static_cast<int>(size)), desc);
+    m_raw->offer(data, size, desc);
 
     // A partly failed conversion (result > 0) leaves a stale pool buffer; drawing it would show an old picture.
     if (result == 0) {

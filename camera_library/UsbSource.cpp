@@ -4,6 +4,7 @@
 #include "CameraLog.h"
 #include "FrameFormat.h"
 #include "JCamera.h"
+#include "LatestRawFrame.h"
 #include "SharedView.h"
 #include "UsbFrameConverter.h"
 #include "include/Ostrel.h"
@@ -12,7 +13,8 @@
 #include <exception>
 
 UsbSource::UsbSource(SourceHost &host, SharedView &view, QObject *frameReceiver)
-    : m_host(host), m_view(view), m_frameReceiver(frameReceiver)
+    : m_host(host), m_view(view), m_frameReceiver(frameReceiver),
+      m_raw(std::make_shared<LatestRawFrame>(&view.freeze))
 {
 }
 
@@ -59,6 +61,7 @@ bool UsbSource::open(void *window)
 void UsbSource::replaceCamera()
 {
     JCamera *camera = new JCamera;
+    camera->keepRawFramesIn(m_raw);
     delete m_camera;
     m_camera = camera;
 }
@@ -131,18 +134,7 @@ void UsbSource::storeFrame(const QByteArray &bytes, const VideoDescription &desc
     m_view.frameArrived();
     if (m_view.takeNewReportedSize(desc.width, desc.height))
         m_host.announceSize(desc.width, desc.height);
-    if (m_view.freeze.load())
-        return;
-    // The description and size travel with the bytes: a snapshot in progress
-    // keeps reading the frame it started with, described as it was.
-    bool expected = false;
-    if (m_busy.compare_exchange_strong(expected, true, std::memory_order_acquire)) {
-        m_currentFrame = bytes;
-        m_description = desc;
-        m_currentWidth = desc.width;
-        m_currentHeight = desc.height;
-        unlockBusy();
-    }
+    m_raw->offerOwned(bytes, desc); // not while frozen
 }
 
 void UsbSource::lockBusy()
@@ -160,26 +152,32 @@ bool UsbSource::currentImage(STRUCT_IMAGE_DATA *record)
     if (!m_camera)
         return false;
     lockBusy();
-    qCDebug(lcCamera) << "start:当前数据长度" << m_currentFrame.size();
-    if (m_currentFrame.isEmpty()) {
+    // A copy: the capture layer may reuse the kept bytes as soon as a newer
+    // frame arrives, and the conversion below takes a while.
+    QByteArray frame;
+    VideoDescription description;
+    const bool kept = m_raw->copy(&frame, &description);
+    qCDebug(lcCamera) << "start:当前数据长度" << frame.size();
+    if (!kept) {
         unlockBusy();
         return false;
     }
-    const int width = m_currentWidth;
-    const int height = m_currentHeight;
-    const int format = m_description.format;
+    const int width = description.width;
+    const int height = description.height;
+    const int format = description.format;
     qCDebug(lcCamera) << "--获取图片数据--start";
     qCDebug(lcCamera) << "获取test1";
     qCDebug(lcCamera) << "获取test3" << width << height;
     qCDebug(lcCamera) << "video des format :: " << format;
     if (format == FrameFormat::MJPG)
-        qCDebug(lcCamera) << "获取test2" << m_currentFrame.size();
-    if (format == FrameFormat::YUY2 && !m_conversionBuffer)
+        qCDebug(lcCamera) << "获取test2" << frame.size();
+    const bool packedYuv = format == FrameFormat::YUY2 || format == FrameFormat::UYVY;
+    if (packedYuv && !m_conversionBuffer)
         m_conversionBuffer.reset(new uchar[kConversionBufferSize]);
 
     int libyuvResult = 0;
     const UsbFrameConverter::Snapshot result =
-        UsbFrameConverter::snapshot(m_currentFrame, format, width, height, m_conversionBuffer.get(),
+        UsbFrameConverter::snapshot(frame, format, width, height, m_conversionBuffer.get(),
                                     m_conversionBuffer ? size_t(kConversionBufferSize) : 0, &record->image,
                                     &libyuvResult);
     switch (result) {
@@ -187,7 +185,7 @@ bool UsbSource::currentImage(STRUCT_IMAGE_DATA *record)
     case UsbFrameConverter::Snapshot::NotDecoded:
         if (format == FrameFormat::MJPG)
             qCDebug(lcCamera) << (result == UsbFrameConverter::Snapshot::Made ? "change jpg succeed" : "change jpg failed");
-        if (format == FrameFormat::YUY2)
+        if (packedYuv)
             qCDebug(lcCamera) << "libyuv ret :: " << libyuvResult << width << height;
         break;
     case UsbFrameConverter::Snapshot::UnknownFormat:
@@ -196,7 +194,7 @@ bool UsbSource::currentImage(STRUCT_IMAGE_DATA *record)
     case UsbFrameConverter::Snapshot::Refused:
         // The bytes do not fit their size or the conversion buffer; a picture
         // made from them would be read or written past the end.
-        qCDebug(lcCamera) << "usb frame refused for a snapshot" << m_currentFrame.size() << width << height << format;
+        qCDebug(lcCamera) << "usb frame refused for a snapshot" << frame.size() << width << height << format;
         unlockBusy();
         return false;
     }

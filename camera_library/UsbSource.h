@@ -11,10 +11,13 @@
 
 class CSDLShow;
 class JCamera;
+class LatestRawFrame;
 class SharedView;
 
 // A USB camera: its capture object, the display its frames are drawn into,
-// and its latest raw frame for snapshots.
+// and its latest raw frame for snapshots (kept where the capture layer
+// delivered it, see LatestRawFrame; it outlives each capture object, so a
+// snapshot after a size change still has the last frame).
 //
 // Threads: construction, open, start, stop, pause, setResolution and
 // storeFrame (queued from the capture thread) on the owning thread; the
@@ -45,7 +48,7 @@ public:
     bool setResolution(int width, int height) override;
     void autoFocus(bool) override {}
 
-    // Owning thread: the raw bytes of a frame, queued from the capture thread.
+    // Owning thread: the raw bytes of a frame, handed over as a copy.
     void storeFrame(const QByteArray &bytes, const VideoDescription &desc);
     // Owning thread, before destruction: stops drawing and clears the window.
     void release();
@@ -65,13 +68,10 @@ private:
     CSDLShow *m_display = nullptr;
     void *m_window = nullptr;
     bool m_paused = false;
+    std::shared_ptr<LatestRawFrame> m_raw;
+    // Held while a snapshot is made from the conversion buffer.
     std::atomic<bool> m_busy{false};
-    QByteArray m_currentFrame;
-    int m_currentWidth = 0;
-    int m_currentHeight = 0;
-    // Describes m_currentFrame; written with it under the busy flag.
-    VideoDescription m_description;
-    // ARGB snapshot buffer for YUY2 frames (kConversionBufferSize bytes), made
-    // once by the first such snapshot.
+    // ARGB snapshot buffer for YUY2 and UYVY frames (kConversionBufferSize
+    // bytes), made once by the first such snapshot.
     std::unique_ptr<uchar[]> m_conversionBuffer;
 };
