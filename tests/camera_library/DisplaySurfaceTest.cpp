@@ -4,13 +4,17 @@
 #include "TestSupport.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <SDL.h>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <libyuv/convert_from_argb.h>
 #include <turbojpeg.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XShm.h>
 #include <vector>
 
 namespace {
@@ -289,6 +293,87 @@ TEST(DisplaySurface, EveryQuarterTurnAndFlipMatchesTheTurnedPicture)
     ColourError error;
     waitUntil([&] { error = compare(window.grab(), expected); return error.mean < 2.0; }, 3000);
     EXPECT_LT(error.mean, 2.0) << "redrawn turned without a new frame";
+}
+
+// SysV shared memory segments mapped into this process, by size.
+std::vector<long> sharedSegments()
+{
+    std::vector<long> sizes;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return sizes;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        if (!line.contains("/SYSV"))
+            continue;
+        const QList<QByteArray> range = line.left(line.indexOf(' ')).split('-');
+        sizes.push_back(long(range.value(1).toULongLong(nullptr, 16) - range.value(0).toULongLong(nullptr, 16)));
+    }
+    return sizes;
+}
+
+// Where the X server offers shared memory, finished pictures reach it through
+// a segment both map, not copied through the X connection.
+TEST(DisplaySurface, PicturesReachTheXServerThroughSharedMemory)
+{
+    Display *display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const bool offered = XShmQueryExtension(display);
+    XCloseDisplay(display);
+    if (!offered)
+        GTEST_SKIP() << "the X server offers no shared memory";
+    constexpr int w = 640, h = 480;
+    DisplayWindow window(w, h);
+    waitUntil([] { return false; }, 200); // let Qt settle its own buffers first
+    const std::vector<long> before = sharedSegments();
+    CSDLShow show;
+    ASSERT_TRUE(show.attach(window.handle()));
+    ASSERT_EQ(decode(show, testJpeg(w, h, 3)), 1);
+    if (show.rendererName() != QLatin1String("software"))
+        GTEST_SKIP() << "presented by OpenGL";
+    show.draw(QRect(0, 0, w, h), 0, 0);
+    std::vector<long> added = sharedSegments();
+    for (long size : before) {
+        const auto it = std::find(added.begin(), added.end(), size);
+        if (it != added.end())
+            added.erase(it);
+    }
+    EXPECT_TRUE(std::any_of(added.begin(), added.end(), [](long size) { return size >= long(w) * h * 4; }))
+        << added.size() << " new segments";
+    EXPECT_TRUE(waitUntil([&] { return TestPicture::decodeCounter(window.grab(), QRect(0, 0, w, h)) == 3; }, 3000));
+}
+
+// Machines with a GPU draw through OpenGL, where SDL turns and mirrors the
+// texture itself; Mesa's software OpenGL stands in for the GPU here.
+TEST(DisplaySurface, OpenGlRendererTurnsAndMirrorsLikeTheSoftwareOne)
+{
+    qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    const QSize windowSize(640, 480);
+    DisplayWindow window(windowSize.width(), windowSize.height());
+    auto show = std::make_unique<CSDLShow>();
+    ASSERT_TRUE(show->attach(window.handle()));
+    const QImage chart = colourChart(320, 240);
+    const QByteArray jpeg = encodeTurbo(chart, TJSAMP_420);
+    const std::vector<uchar> planes = i420Of(chart, false);
+    ASSERT_EQ(decode(*show, jpeg), 1);
+    EXPECT_EQ(show->rendererName(), QStringLiteral("opengl"));
+    const QRect rect(150, 110, 320, 240);
+    for (const bool usb : {false, true}) {
+        for (int rotation : {0, 90, 180, 270}) {
+            for (int flip = 0; flip < 4; ++flip) {
+                ASSERT_EQ(usb ? show->uploadI420(planes.data(), 320, 240) : decode(*show, jpeg), 1);
+                show->draw(rect, rotation, flip);
+                const QImage expected =
+                    turnedReference(usb ? chart : decodeTurbo(jpeg), windowSize, rect, rotation, flip);
+                ColourError error;
+                waitUntil([&] { error = compare(window.grab(), expected); return error.mean < 2.5; }, 3000);
+                EXPECT_LT(error.mean, 2.5) << (usb ? "I420" : "JPEG") << " rotation " << rotation << " flip " << flip;
+            }
+        }
+    }
+    show.reset();
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+    qunsetenv("LIBGL_ALWAYS_SOFTWARE");
 }
 
 // Only the picture's own area may keep anything but white, for every quarter
