@@ -119,6 +119,8 @@ void CSDLShow::releaseDecoder()
 
 void CSDLShow::releaseRenderer()
 {
+    m_inWindow = Shown();
+    m_drewDirect = false;
     m_scaledTexture.reset();
     m_turnedTexture.reset();
     m_texture.reset();
@@ -244,6 +246,7 @@ bool CSDLShow::takePicture(const JpegDecoder::Picture &picture)
     const int width = picture.fullSize.width();
     const int height = picture.fullSize.height();
     m_source = picture;
+    m_decodedDirect = false;
     m_sourceTooSmall = false; // decoded for the last draw's size
     if (!ensureTexture(width, height))
         return false;
@@ -256,6 +259,9 @@ bool CSDLShow::takePicture(const JpegDecoder::Picture &picture)
     m_frameWidth = width;
     m_frameHeight = height;
     m_textureOrientation = -1;
+    ++m_sourceSerial;
+    if (m_drewDirect)
+        return true; // converted by the draw that follows, straight into the window
     return refresh(orientationFor(m_rotation, m_flip), targetFor(m_rotation, m_flip, m_shownSize));
 }
 
@@ -273,6 +279,69 @@ int CSDLShow::decodeJpeg(const uchar *bytes, int length)
     if (!m_decoder || !m_decoder->decode(bytes, length, sideways ? target.transposed() : target, &picture))
         return -1;
     return takePicture(picture) ? 1 : -1;
+}
+
+int CSDLShow::showJpeg(const uchar *bytes, int length, const QRect &rect, int rotation, int flip, bool sameAsLast)
+{
+    if (sameAsLast && canRedraw()) {
+        draw(rect, rotation, flip);
+        return 1;
+    }
+    if (rotation % 360 == 0 && flip == 0 && decodeIntoWindow(bytes, length, rect, sameAsLast))
+        return 1;
+    if (decodeJpeg(bytes, length) != 1)
+        return -1;
+    draw(rect, rotation, flip);
+    return 1;
+}
+
+// Decoding into planes and converting those costs a pass over the picture's
+// YUV and RGB bytes more than libjpeg-turbo's own decode to RGB, which
+// converts each row while it is still in the cache.
+bool CSDLShow::decodeIntoWindow(const uchar *bytes, int length, const QRect &rect, bool sameAsLast)
+{
+    if (!bytes || length <= 0)
+        return false;
+    if (!m_decoderTried)
+        openDecoder(AV_CODEC_ID_MJPEG);
+    const QSize full = m_decoder ? m_decoder->pixelDecodableSize(bytes, length) : QSize();
+    const QSize shown = rect.size();
+    const bool fits = shown == full || shown == QSize((full.width() + 1) / 2, (full.height() + 1) / 2)
+                      || shown == QSize((full.width() + 3) / 4, (full.height() + 3) / 4)
+                      || shown == QSize((full.width() + 7) / 8, (full.height() + 7) / 8);
+    if (!fits || !ensureTexture(full.width(), full.height()))
+        return false;
+    if (full != m_textureRect.size())
+        resetDisplay(full.width(), full.height());
+    followWindowSize();
+    SDL_Surface *surface = windowSurfaceFor(rect);
+    if (!surface || !m_texture)
+        return false;
+    m_frameWidth = full.width();
+    m_frameHeight = full.height();
+    m_rotation = 0;
+    m_flip = 0;
+    m_shownSize = shown;
+    if (sameAsLast && m_decodedDirect && m_inWindow == Shown{rect, 0, m_sourceSerial, surface}) {
+        SDL_RenderPresent(m_renderer.get());
+        return true;
+    }
+    SDL_SetRenderDrawColor(m_renderer.get(), 255, 255, 255, 255);
+    if (!bandsStillWhite(rect))
+        fillAround(rect);
+    SDL_RenderFlush(m_renderer.get()); // the white around goes first
+    uchar *pixels = static_cast<uchar *>(surface->pixels) + ptrdiff_t(rect.y()) * surface->pitch + rect.x() * 4;
+    const bool decoded = m_decoder->decodeToPixels(bytes, length, shown, pixels, surface->pitch);
+    // The planes of the picture before are no longer what is shown.
+    m_source = JpegDecoder::Picture();
+    m_textureOrientation = -1;
+    ++m_sourceSerial;
+    m_inWindow = decoded ? Shown{rect, 0, m_sourceSerial, surface} : Shown();
+    m_decodedDirect = decoded;
+    m_drewDirect = decoded;
+    if (decoded)
+        SDL_RenderPresent(m_renderer.get());
+    return decoded;
 }
 
 int CSDLShow::uploadI420(const uchar *buffer, int width, int height, bool fullRange)
@@ -363,6 +432,44 @@ void CSDLShow::followWindowSize()
         ensureTexture(m_frameWidth, m_frameHeight);
 }
 
+// The software renderer draws into the window's own surface, which reaches
+// the X server through shared memory; a picture shown 1:1 and wholly inside
+// the window is converted straight into it, saving the texture and the copy
+// out of it. A picture already there, unchanged, is left as it is.
+// The window's surface when the software renderer draws into it and area lies
+// wholly inside it; null otherwise.
+SDL_Surface *CSDLShow::windowSurfaceFor(const QRect &area) const
+{
+    if (!m_softwareRenderer || !m_window)
+        return nullptr;
+    SDL_Surface *surface = SDL_GetWindowSurface(m_window);
+    if (!surface || !surface->pixels || surface->format->format != kTextureFormat
+        || !QRect(0, 0, surface->w, surface->h).contains(area))
+        return nullptr;
+    return surface;
+}
+
+bool CSDLShow::drawIntoWindow(const QRect &covered, int orientation, const QSize &size)
+{
+    SDL_Surface *surface = windowSurfaceFor(covered);
+    if (!surface || covered.size() != size || m_source.planes.width == 0)
+        return false;
+    const Shown wanted{covered, orientation, m_sourceSerial, surface};
+    if (m_inWindow == wanted)
+        return true;
+    SDL_RenderFlush(m_renderer.get()); // the white around goes first
+    uchar *pixels = static_cast<uchar *>(surface->pixels) + ptrdiff_t(covered.y()) * surface->pitch + covered.x() * 4;
+    const PlaneTransforms::Planes planes =
+        PlaneTransforms::oriented(m_source.planes, m_source.layout, orientation, size, m_scaledPlanes, m_turnedPlanes);
+    if (planes.width == 0
+        || !PlaneTransforms::toArgb(planes, m_source.layout, m_source.fullRange, pixels, surface->pitch)) {
+        m_inWindow = Shown();
+        return false;
+    }
+    m_inWindow = wanted;
+    return true;
+}
+
 void CSDLShow::draw(const QRect &rect, int rotation, int flip)
 {
     followWindowSize();
@@ -380,14 +487,22 @@ void CSDLShow::draw(const QRect &rect, int rotation, int flip)
     const QRect covered = PlaneTransforms::coveredArea(rect, rotation);
     m_shownSize = covered.size();
     const bool exact = orientsOnCpu(rotation, flip);
-    if (!exact || !bandsStillWhite(covered))
+    if (!exact || !bandsStillWhite(covered)) {
         fillAround(covered);
+        m_inWindow = Shown(); // the band inside the picture's edge was painted over
+    }
     if (!exact)
         m_whiteAround = QRect(); // SDL's own turned copy may stray a pixel over the edge
     const int orientation = orientationFor(rotation, flip);
     const QSize size = targetFor(rotation, flip, covered.size());
     const QSize unturned = PlaneTransforms::isSideways(orientation) ? size.transposed() : size;
     m_sourceTooSmall = m_source.planes.width < unturned.width() || m_source.planes.height < unturned.height();
+    m_drewDirect = exact && !getenv("NO_DIRECT") && drawIntoWindow(covered, orientation, size);
+    if (m_drewDirect) {
+        SDL_RenderPresent(m_renderer.get());
+        return;
+    }
+    m_inWindow = Shown();
     refresh(orientation, size); // on failure the picture already there is drawn
     int result = 0;
     if (m_textureOrientation != orientation || m_textureSize != size) {
@@ -412,6 +527,7 @@ void CSDLShow::clear(int r, int g, int b, int a)
     if (!m_renderer)
         return;
     m_whiteAround = QRect();
+    m_inWindow = Shown();
     SDL_SetRenderDrawColor(m_renderer.get(), Uint8(r), Uint8(g), Uint8(b), Uint8(a));
     SDL_RenderClear(m_renderer.get());
     SDL_RenderPresent(m_renderer.get());

@@ -9,6 +9,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 
@@ -43,6 +44,11 @@ public:
     bool openDecoder(int codecId);
     // 1 when the JPEG was decoded and uploaded, -1 otherwise.
     int decodeJpeg(const uchar *bytes, int length);
+    // Decodes and draws in one: a picture shown upright at its own size (or
+    // a half, quarter or eighth of it) on the software renderer is decoded
+    // straight into the window. sameAsLast: the bytes are the JPEG of the
+    // last call, which need not be decoded again. 1 when drawn, -1 otherwise.
+    int showJpeg(const uchar *bytes, int length, const QRect &rect, int rotation, int flip, bool sameAsLast);
     // buffer: I420 planes back to back, BT.601; video range unless fullRange
     // (planes taken from a JPEG as they are).
     int uploadI420(const uchar *buffer, int width, int height, bool fullRange = false);
@@ -81,6 +87,9 @@ private:
     int orientationFor(int rotation, int flip) const;
     QSize targetFor(int rotation, int flip, const QSize &shown) const;
     bool refresh(int orientation, const QSize &size);
+    bool drawIntoWindow(const QRect &covered, int orientation, const QSize &size);
+    bool decodeIntoWindow(const uchar *bytes, int length, const QRect &rect, bool sameAsLast);
+    SDL_Surface *windowSurfaceFor(const QRect &area) const;
     SDL_Texture *textureFor(int orientation, const QSize &size);
     void fillAround(const QRect &picture);
     bool bandsStillWhite(const QRect &picture) const;
@@ -100,6 +109,23 @@ private:
     QSize m_shownSize;
     // The kept planes were decoded smaller than the last draw showed them.
     bool m_sourceTooSmall = false;
+    // Counts the pictures taken, so one drawn already can be told apart.
+    quint64 m_sourceSerial = 0;
+    // What the window surface holds from a draw straight into it.
+    struct Shown
+    {
+        QRect area;
+        int orientation = -1;
+        quint64 serial = 0;
+        const void *surface = nullptr;
+        bool operator==(const Shown &o) const
+        {
+            return area == o.area && orientation == o.orientation && serial == o.serial && surface == o.surface;
+        }
+    };
+    Shown m_inWindow;
+    bool m_drewDirect = false; // the last draw went straight into the window
+    bool m_decodedDirect = false; // the last picture was decoded straight into the window
     // Picture area and window size the white around the picture was last
     // painted for; empty when the window holds anything else.
     QRect m_whiteAround;

@@ -30,4 +30,25 @@ public:
     // atLeast: the smallest planes the picture is shown from, or empty for
     // full size; a decoder may decode at a smaller scale down to that.
     virtual bool decode(const uint8_t *bytes, int length, const QSize &atLeast, Picture *picture) = 0;
+
+    // The size of the JPEG when this decoder can also decode it straight
+    // into pixels (decodeToPixels); invalid otherwise.
+    virtual QSize pixelDecodableSize(const uint8_t *bytes, int length)
+    {
+        (void)bytes;
+        (void)length;
+        return QSize();
+    }
+    // Straight into 32-bit pixels, B, G, R, X in memory, of size: the JPEG's
+    // own or scaled down by 2, 4 or 8 (sides rounded up). False on failure;
+    // the pixels may then hold part of the picture.
+    virtual bool decodeToPixels(const uint8_t *bytes, int length, const QSize &size, uint8_t *pixels, int pitch)
+    {
+        (void)bytes;
+        (void)length;
+        (void)size;
+        (void)pixels;
+        (void)pitch;
+        return false;
+    }
 };

@@ -47,18 +47,45 @@ bool TurboJpegDecoder::decode(const uint8_t *bytes, int length, const QSize &atL
     return decodeFallback(bytes, length, atLeast, picture);
 }
 
-bool TurboJpegDecoder::decodeOwn(const uint8_t *bytes, int length, const QSize &atLeast, Picture *picture)
+int TurboJpegDecoder::readHeader(const uint8_t *bytes, int length, QSize *size)
 {
     int width = 0, height = 0, subsampling = -1, colourspace = -1;
-    if (tjDecompressHeader3(m_handle, bytes, static_cast<unsigned long>(length), &width, &height, &subsampling,
-                            &colourspace) != 0)
-        return false;
+    if (!bytes || length <= 0
+        || tjDecompressHeader3(m_handle, bytes, static_cast<unsigned long>(length), &width, &height, &subsampling,
+                               &colourspace) != 0)
+        return 0;
     if (width <= 0 || height <= 0 || qint64(width) * height > kMaxPixels || colourspace != TJCS_YCbCr)
+        return 0;
+    *size = QSize(width, height);
+    return subsampling == TJSAMP_420 ? 420 : subsampling == TJSAMP_422 ? 422 : subsampling == TJSAMP_444 ? 444 : 0;
+}
+
+QSize TurboJpegDecoder::pixelDecodableSize(const uint8_t *bytes, int length)
+{
+    QSize size;
+    return readHeader(bytes, length, &size) != 0 ? size : QSize();
+}
+
+bool TurboJpegDecoder::decodeToPixels(const uint8_t *bytes, int length, const QSize &size, uint8_t *pixels, int pitch)
+{
+    if (!pixels || size.isEmpty())
         return false;
-    const int layout = subsampling == TJSAMP_420 ? 420 : subsampling == TJSAMP_422 ? 422
-                                                       : subsampling == TJSAMP_444 ? 444 : 0;
+    if (tjDecompress2(m_handle, bytes, static_cast<unsigned long>(length), pixels, size.width(), pitch, size.height(),
+                      TJPF_BGRX, 0) != 0
+        && tjGetErrorCode(m_handle) != TJERR_WARNING) // a damaged stream decodes as far as it goes
+        return false;
+    m_lastFromFallback = false;
+    return true;
+}
+
+bool TurboJpegDecoder::decodeOwn(const uint8_t *bytes, int length, const QSize &atLeast, Picture *picture)
+{
+    QSize full;
+    const int layout = readHeader(bytes, length, &full);
     if (layout == 0)
         return false;
+    const int width = full.width();
+    const int height = full.height();
     const tjscalingfactor factor{1, scaleDivisor(QSize(width, height), atLeast)};
     const int scaledWidth = TJSCALED(width, factor);
     const int scaledHeight = TJSCALED(height, factor);

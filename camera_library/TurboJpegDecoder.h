@@ -20,6 +20,8 @@ public:
     static std::unique_ptr<TurboJpegDecoder> open();
 
     bool decode(const uint8_t *bytes, int length, const QSize &atLeast, Picture *picture) override;
+    QSize pixelDecodableSize(const uint8_t *bytes, int length) override;
+    bool decodeToPixels(const uint8_t *bytes, int length, const QSize &size, uint8_t *pixels, int pitch) override;
 
     // 1, 2, 4 or 8: the largest divisor that still leaves a full x full
     // picture at least atLeast (empty: 1).
@@ -30,6 +32,8 @@ public:
 private:
     TurboJpegDecoder() = default;
     bool decodeOwn(const uint8_t *bytes, int length, const QSize &atLeast, Picture *picture);
+    // Size and layout (420, 422, 444) of a JPEG this decoder takes; layout 0 otherwise.
+    int readHeader(const uint8_t *bytes, int length, QSize *size);
     bool decodeFallback(const uint8_t *bytes, int length, const QSize &atLeast, Picture *picture);
 
     void *m_handle = nullptr;

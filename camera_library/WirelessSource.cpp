@@ -133,15 +133,11 @@ void WirelessSource::takeFrame(int width, int height, const QByteArray &jpeg)
     }
     // While frozen the same frame is drawn again for every arrival so the view keeps
     // following turns and the show rectangle; decoding it again would only cost time.
-    bool ready = m_drawnFrame.constData() == m_latestFrame.constData() && !m_drawnFrame.isEmpty()
-                 && m_display.canRedraw();
-    if (!ready) {
-        ready = m_display.decodeJpeg(reinterpret_cast<const uchar *>(m_latestFrame.constData()),
-                                     m_latestFrame.size()) == 1;
-        m_drawnFrame = ready ? m_latestFrame : QByteArray();
-    }
-    if (ready)
-        m_display.draw(m_view.showRect(), m_view.rotation.load(), m_view.flip.load());
+    const bool same = m_drawnFrame.constData() == m_latestFrame.constData() && !m_drawnFrame.isEmpty();
+    const bool shown = m_display.showJpeg(reinterpret_cast<const uchar *>(m_latestFrame.constData()),
+                                          m_latestFrame.size(), m_view.showRect(), m_view.rotation.load(),
+                                          m_view.flip.load(), same) == 1;
+    m_drawnFrame = shown ? m_latestFrame : QByteArray();
     if (m_view.takeNewReportedSize(width, height))
         m_host.announceSize(width, height);
     if (m_observer)

@@ -93,3 +93,37 @@ TEST(DisplayDecode, DecodesNoLargerThanShownAndFullSizeWhenShownLarger)
     EXPECT_EQ(show.decodedSize(), QSize(1280, 720));
     EXPECT_TRUE(show.canRedraw());
 }
+
+// An upright picture shown at its own size, or at a half, quarter or eighth
+// of it, is decoded straight into the window; a frozen one shown turned
+// afterwards is decoded again into planes and drawn from them.
+TEST(DisplayDecode, UprightPicturesAreDecodedStraightIntoTheWindow)
+{
+    DisplayWindow window(640, 480);
+    CSDLShow show;
+    ASSERT_TRUE(show.attach(window.handle()));
+    const QByteArray jpeg = testJpeg(640, 360, 4);
+    const auto *bytes = reinterpret_cast<const uchar *>(jpeg.constData());
+    ASSERT_EQ(show.showJpeg(bytes, jpeg.size(), QRect(0, 0, 640, 360), 0, 0, false), 1);
+    if (show.rendererName() != QLatin1String("software"))
+        GTEST_SKIP() << "only the software renderer draws into the window itself";
+    EXPECT_TRUE(waitUntil([&] { return TestPicture::decodeCounter(window.grab(), QRect(0, 0, 640, 360)) == 4; }, 3000));
+    EXPECT_FALSE(show.canRedraw()) << "no planes were made";
+    EXPECT_EQ(QSize(show.frameWidth(), show.frameHeight()), QSize(640, 360));
+
+    const QByteArray next = testJpeg(640, 360, 6);
+    ASSERT_EQ(show.showJpeg(reinterpret_cast<const uchar *>(next.constData()), next.size(), QRect(0, 0, 320, 180), 0,
+                            0, false),
+              1);
+    EXPECT_TRUE(waitUntil([&] { return TestPicture::decodeCounter(window.grab(), QRect(0, 0, 320, 180)) == 6; }, 3000))
+        << "decoded at half size into the window";
+    const QImage shot = window.grab();
+    EXPECT_EQ(shot.pixelColor(400, 300), QColor(Qt::white)) << "the rest of the window is white";
+
+    ASSERT_EQ(show.showJpeg(reinterpret_cast<const uchar *>(next.constData()), next.size(), QRect(0, 0, 640, 360), 0,
+                            1, true),
+              1);
+    EXPECT_TRUE(show.canRedraw()) << "a mirrored picture is drawn from planes";
+    EXPECT_TRUE(
+        waitUntil([&] { return TestPicture::decodeCounter(window.grab(), QRect(0, 0, 640, 360), true) == 6; }, 3000));
+}
