@@ -23,6 +23,10 @@ std::atomic<int> g_liveSurfaces{0};
 // that draws.
 std::mutex g_windowListLock;
 
+// SDL's YUV conversion setting is process-wide and read while a YUV texture
+// is made and drawn; held from setting it until the draw is flushed.
+std::mutex g_yuvModeLock;
+
 // How often the caller's window is asked for its size.
 constexpr Uint32 kSizeCheckMs = 100;
 
@@ -62,6 +66,7 @@ CSDLShow::CSDLShow()
 CSDLShow::~CSDLShow()
 {
     releaseDecoder();
+    m_yuvTexture.reset();
     m_scaledTexture.reset();
     m_turnedTexture.reset();
     m_texture.reset();
@@ -119,6 +124,7 @@ void CSDLShow::releaseDecoder()
 
 void CSDLShow::releaseRenderer()
 {
+    m_yuvTexture.reset();
     m_inWindow = Shown();
     m_drewDirect = false;
     m_scaledTexture.reset();
@@ -172,6 +178,7 @@ void CSDLShow::resetDisplay(int width, int height)
         return;
     m_scaledTexture.reset();
     m_turnedTexture.reset();
+    m_yuvTexture.reset();
     m_texture.reset();
     ensureTexture(width, height);
 }
@@ -260,8 +267,8 @@ bool CSDLShow::takePicture(const JpegDecoder::Picture &picture)
     m_frameHeight = height;
     m_textureOrientation = -1;
     ++m_sourceSerial;
-    if (m_drewDirect)
-        return true; // converted by the draw that follows, straight into the window
+    if (m_drewDirect || yuvTextureTakes(picture))
+        return true; // converted by the draw that follows, straight into the window or by the renderer
     return refresh(orientationFor(m_rotation, m_flip), targetFor(m_rotation, m_flip, m_shownSize));
 }
 
@@ -470,6 +477,43 @@ bool CSDLShow::drawIntoWindow(const QRect &covered, int orientation, const QSize
     return true;
 }
 
+bool CSDLShow::yuvTextureTakes(const JpegDecoder::Picture &picture) const
+{
+    return m_renderer && !m_softwareRenderer && picture.layout == 420
+           && QSize(picture.planes.width, picture.planes.height) == m_textureRect.size();
+}
+
+bool CSDLShow::drawThroughYuvTexture(const QRect &rect, int rotation, int flip)
+{
+    if (!yuvTextureTakes(m_source))
+        return false;
+    const std::lock_guard<std::mutex> lock(g_yuvModeLock);
+    SDL_SetYUVConversionMode(m_source.fullRange ? SDL_YUV_CONVERSION_JPEG : SDL_YUV_CONVERSION_BT601);
+    if (!m_yuvTexture) {
+        m_yuvTexture.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING,
+                                             m_textureRect.width(), m_textureRect.height()));
+        if (!m_yuvTexture)
+            return false;
+        SDL_SetTextureBlendMode(m_yuvTexture.get(), SDL_BLENDMODE_NONE);
+        m_yuvTextureSerial = 0;
+    }
+    const PlaneTransforms::Planes &p = m_source.planes;
+    if (m_yuvTextureSerial != m_sourceSerial
+        && SDL_UpdateYUVTexture(m_yuvTexture.get(), nullptr, p.data[0], p.pitch[0], p.data[1], p.pitch[1], p.data[2],
+                                p.pitch[2])
+               != 0)
+        return false;
+    m_yuvTextureSerial = m_sourceSerial;
+    const SDL_Rect destination{rect.x(), rect.y(), rect.width(), rect.height()};
+    const SDL_Point centre{rect.width() / 2, rect.height() / 2};
+    const int result = SDL_RenderCopyEx(m_renderer.get(), m_yuvTexture.get(), nullptr, &destination, double(rotation),
+                                        &centre, SDL_RendererFlip(flip));
+    if (result != 0)
+        qCDebug(lcCamera) << "sdl render copy ex failed " << SDL_GetError();
+    SDL_RenderFlush(m_renderer.get());
+    return true;
+}
+
 void CSDLShow::draw(const QRect &rect, int rotation, int flip)
 {
     followWindowSize();
@@ -503,6 +547,10 @@ void CSDLShow::draw(const QRect &rect, int rotation, int flip)
         return;
     }
     m_inWindow = Shown();
+    if (!exact && drawThroughYuvTexture(rect, rotation, flip)) {
+        SDL_RenderPresent(m_renderer.get());
+        return;
+    }
     refresh(orientation, size); // on failure the picture already there is drawn
     int result = 0;
     if (m_textureOrientation != orientation || m_textureSize != size) {

@@ -27,6 +27,10 @@ struct SDL_Window;
 // process-wide SDL_SetYUVConversionMode, which two surfaces on two threads
 // cannot share, and on a software rasteriser they cost two more copies.
 //
+// A renderer on a GPU is handed 4:2:0 planes as they are, in a YUV texture it
+// converts while drawing, with the matrix and range set for each draw (SDL
+// has one setting for the whole process, so draws take turns).
+//
 // SDL's software renderer turns and mirrors by allocating and transforming
 // whole frames on every draw; there quarter turns, flips and shrinking are
 // instead applied to the YUV planes before conversion (PlaneTransforms), and
@@ -89,6 +93,8 @@ private:
     bool refresh(int orientation, const QSize &size);
     bool drawIntoWindow(const QRect &covered, int orientation, const QSize &size);
     bool decodeIntoWindow(const uchar *bytes, int length, const QRect &rect, bool sameAsLast);
+    bool yuvTextureTakes(const JpegDecoder::Picture &picture) const;
+    bool drawThroughYuvTexture(const QRect &rect, int rotation, int flip);
     SDL_Surface *windowSurfaceFor(const QRect &area) const;
     SDL_Texture *textureFor(int orientation, const QSize &size);
     void fillAround(const QRect &picture);
@@ -134,6 +140,9 @@ private:
     std::unique_ptr<SDL_Texture, TextureDeleter> m_texture;
     std::unique_ptr<SDL_Texture, TextureDeleter> m_turnedTexture; // for quarter and three-quarter turns
     std::unique_ptr<SDL_Texture, TextureDeleter> m_scaledTexture; // for pictures shrunk before conversion
+    // Renderers other than the software one convert 4:2:0 pictures themselves.
+    std::unique_ptr<SDL_Texture, TextureDeleter> m_yuvTexture;
+    quint64 m_yuvTextureSerial = 0; // picture in m_yuvTexture
     std::unique_ptr<SDL_Renderer, RendererDeleter> m_renderer;
     SDL_Window *m_window = nullptr;
     QRect m_textureRect;
