@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QFont>
 
-#include "shell/Brand.h"
+#include "Brand.h"
 #include "shell/MainWindow.h"
-#include "shell/SingleInstance.h"
+#include "SingleInstance.h"
 
 int main(int argc, char* argv[])
 {

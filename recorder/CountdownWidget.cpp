@@ -2,10 +2,11 @@
 
 #include "EventWait.h"
 #include "RecorderBrand.h"
+#include "FramelessGeometry.h"
 #include "logic/OverlayGeometry.h"
 #include "ui_CountdownWidget.h"
 
-#include <QDebug>
+#include "LogCategories.h"
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -43,7 +44,7 @@ void CountdownWidget::runCountdown()
 
 void CountdownWidget::adaptSize(double s)
 {
-    qDebug() << "倒计时尺寸适应";
+    qCDebug(lcRecorder) << "倒计时尺寸适应";
     QFont f(m_fontFamily);
     f.setPixelSize(qMax(1, OverlayGeometry::scaled(m_fontPixelSize, s)));
     ui->countdownlabel->setFont(f);
@@ -91,8 +92,8 @@ void CountdownWidget::mouseMoveEvent(QMouseEvent *event)
     if (isMaximized())
         return;
     if (event->buttons() == Qt::NoButton && !m_pressed) {
-        m_zone = OverlayGeometry::zoneAt(event->pos(), size(), kEdgeMargin);
-        setCursor(OverlayGeometry::cursorFor(m_zone));
+        m_zone = FramelessGeometry(FramelessGeometry::kMainWindowMoveLimit, kEdgeMargin).zoneAt(event->pos(), size());
+        setCursor(FramelessGeometry::cursorFor(m_zone));
     }
     if (!(event->buttons() & Qt::LeftButton) || !m_pressed)
         return;
@@ -108,12 +109,12 @@ void CountdownWidget::mouseMoveEvent(QMouseEvent *event)
         for (int i = 0; i < screens.indexOf(const_cast<QScreen *>(sc)); ++i)
             left += screens.at(i)->geometry().width();
         const QRect area(left, 0, sc->geometry().width(), sc->geometry().height());
-        const QRect moved = OverlayGeometry::moveInsideAll(geometry(), d, area);
+        const QRect moved = FramelessGeometry::movedInside(geometry(), d, area);
         if (moved != geometry()) {
             move(moved.topLeft());
-            qDebug() << "this->size:" << pos() << size();
+            qCDebug(lcRecorder) << "this->size:" << pos() << size();
         }
     } else if (m_zone != 0) {
-        setGeometry(OverlayGeometry::resizeFromZone(geometry(), m_zone, d, minimumSizeHint()));
+        setGeometry(FramelessGeometry::resized(geometry(), m_zone, d, minimumSizeHint()));
     }
 }

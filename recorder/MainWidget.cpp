@@ -6,7 +6,7 @@
 #include "logic/RecorderSettings.h"
 
 #include <QApplication>
-#include <QDebug>
+#include "LogCategories.h"
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>

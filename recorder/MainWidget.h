@@ -2,7 +2,7 @@
 // The recorder's hidden main object: reads the settings handed over by the
 // main program through saveset.xml, loads the translations and opens the
 // recording windows.
-#include "shell/SaveSettings.h"
+#include "SaveSettings.h"
 
 #include <QWidget>
 

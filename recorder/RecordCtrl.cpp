@@ -5,6 +5,7 @@
 #include "RecordWidget.h"
 #include "RecorderBrand.h"
 #include "logic/ElapsedTime.h"
+#include "FramelessChrome.h"
 #include "logic/OverlayGeometry.h"
 #include "logic/RecordTarget.h"
 #include "logic/TempFolderCleaner.h"
@@ -13,12 +14,11 @@
 #include "ui_RecordCtrl.h"
 
 #include <QDateTime>
-#include <QDebug>
+#include "LogCategories.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -44,6 +44,12 @@ RecordCtrl::RecordCtrl(QWidget *parent) : QWidget(parent), ui(new Ui::RecordCtrl
     setWindowFlags(Qt::WindowFlags(0x40813));
     setAttribute(Qt::WA_TranslucentBackground);
     ui->setupUi(this);
+    // The whole bar drags it; it never leaves its screen.
+    auto* chrome = new FramelessChrome(this, FramelessGeometry::kUnlimitedMove);
+    chrome->addDragBar(this);
+    chrome->setResizable(false);
+    chrome->setKeepInsideScreen(true);
+    chrome->setDoubleClickMaximises(false);
     setPauseImages(false);
     ui->stopBtn->setStyleSheet(buttonStyle(QStringLiteral("record_stop")));
 
@@ -104,9 +110,9 @@ void RecordCtrl::record_ready_start()
 void RecordCtrl::cleanTempFolder()
 {
     if (m_tempFolder.isEmpty())
-        qDebug() << "录像保存文件路径为空";
+        qCDebug(lcRecorder) << "录像保存文件路径为空";
     else if (!QFileInfo(m_tempFolder).isDir())
-        qDebug() << "录像保存文件路径不存在";
+        qCDebug(lcRecorder) << "录像保存文件路径不存在";
     TempFolderCleaner::removeDbEntries(m_tempFolder);
 }
 
@@ -114,27 +120,27 @@ void RecordCtrl::startRecord(const QRect &region, int monitor, const QString &pa
 {
     m_countdown->runCountdown();
     m_t0 = nowMs();
-    qDebug() << "start1";
-    qDebug() << "rect" << region.x() << region.y() << region.width() << region.height();
-    qDebug() << "curMonitor" << monitor;
-    qDebug() << "filePathName:" << path;
+    qCDebug(lcRecorder) << "start1";
+    qCDebug(lcRecorder) << "rect" << region.x() << region.y() << region.width() << region.height();
+    qCDebug(lcRecorder) << "curMonitor" << monitor;
+    qCDebug(lcRecorder) << "filePathName:" << path;
     const VideoDefinition def = VideoDefinition::parse(m_videodefinition);
-    qDebug() << "record size:" << def.widthText << def.heightText;
-    qDebug() << "save_data_path" << m_tempFolder;
+    qCDebug(lcRecorder) << "record size:" << def.widthText << def.heightText;
+    qCDebug(lcRecorder) << "save_data_path" << m_tempFolder;
     if (!m_tempFolder.isEmpty() && !QFileInfo(m_tempFolder).isDir() && !QDir().mkpath(m_tempFolder))
-        qDebug() << "创建失败";
+        qCDebug(lcRecorder) << "创建失败";
     cleanTempFolder();
-    qDebug() << "filesavedir" << m_tempFolder;
+    qCDebug(lcRecorder) << "filesavedir" << m_tempFolder;
     m_library->SetDataPath(m_tempFolder);
     if (def.useSelectorMonitor) {
-        qDebug() << "dakai!!!";
+        qCDebug(lcRecorder) << "dakai!!!";
         m_library->start(region, path, QString(), def.width, def.height, true, monitor);
     } else {
         m_library->start(region, path, QString(), 1920, 1080, true, 0);
     }
     m_t1 = nowMs();
     m_savedFile = path;
-    qDebug() << "start2";
+    qCDebug(lcRecorder) << "start2";
     ui->label_statu->setText(tr("正在录制"));
     setPauseImages(true);
 }
@@ -142,7 +148,7 @@ void RecordCtrl::startRecord(const QRect &region, int monitor, const QString &pa
 void RecordCtrl::onLibraryStarted()
 {
     m_t2 = nowMs();
-    qDebug() << "录像开始" << (m_t2 - m_t1) << (m_t1 - m_t0);
+    qCDebug(lcRecorder) << "录像开始" << (m_t2 - m_t1) << (m_t1 - m_t0);
     show();
     m_countdown->hide();
     QThread::msleep(100);
@@ -155,7 +161,7 @@ void RecordCtrl::onLibraryStarted()
 
 void RecordCtrl::onLibraryError(int, const QString &err)
 {
-    qDebug() << "record failed for :: " << err;
+    qCDebug(lcRecorder) << "record failed for :: " << err;
     // The full-screen countdown stays on top and would hide the message.
     m_countdown->hide();
     QMessageBox::critical(nullptr, tr("开始录制"), err, QMessageBox::Ok);
@@ -201,7 +207,7 @@ void RecordCtrl::on_stopBtn_clicked()
     m_selector->showStopTip(false);
     m_selector->update();
     Sleep(100);
-    qDebug() << "已经录制完成了！！！！！！！！！！！！！！！！！！！！！！！！";
+    qCDebug(lcRecorder) << "已经录制完成了！！！！！！！！！！！！！！！！！！！！！！！！";
     m_timer->stop();
     if (ok) {
         m_stopped = true;
@@ -253,34 +259,9 @@ void RecordCtrl::paintEvent(QPaintEvent *event)
 {
     const int n = screenNumber();
     if (n != m_lastScreen) {
-        qDebug() << "跨屏行为------------------------";
+        qCDebug(lcRecorder) << "跨屏行为------------------------";
         m_lastScreen = n;
         adaptGeometry();
     }
     QWidget::paintEvent(event);
-}
-
-void RecordCtrl::mousePressEvent(QMouseEvent *event)
-{
-    setFocus();
-    if (event->button() == Qt::LeftButton && !isMaximized())
-        m_last = event->globalPos();
-    m_pressed = true;
-}
-
-void RecordCtrl::mouseReleaseEvent(QMouseEvent *)
-{
-    QGuiApplication::restoreOverrideCursor();
-    m_pressed = false;
-}
-
-void RecordCtrl::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!(event->buttons() & Qt::LeftButton) || !m_pressed)
-        return;
-    const QPoint d = event->globalPos() - m_last;
-    m_last = event->globalPos();
-    const QScreen *sc = screen();
-    if (sc)
-        move(OverlayGeometry::moveInsideAll(geometry(), d, sc->geometry()).topLeft());
 }

@@ -49,9 +49,6 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void startRecord(const QRect &region, int monitor, const QString &path);
@@ -73,8 +70,6 @@ private:
     qint64 m_t0 = 0;
     qint64 m_t1 = 0;
     qint64 m_t2 = 0;
-    QPoint m_last;
-    bool m_pressed = false;
     int m_lastScreen = -1;
     bool m_paused = false;
     QString m_namingmode, m_namingsuffix, m_videoformat, m_videodefinition, m_openfilepath, m_language;

@@ -1,10 +1,13 @@
 #include "RecordWidget.h"
 
+#include "FramelessGeometry.h"
 #include "RecorderBrand.h"
+#include "platform/CompositorWatch.h"
 #include "ui_RecordWidget.h"
 
 #include <QApplication>
-#include <QDebug>
+#include "LogCategories.h"
+#include <QLayout>
 #include <QMouseEvent>
 #include <QRegion>
 #include <QScreen>
@@ -18,8 +21,10 @@ QString buttonStyle()
 }
 } // namespace
 
-RecordWidget::RecordWidget(QWidget *parent) : QWidget(parent), ui(new Ui::RecordWidget)
+RecordWidget::RecordWidget(QWidget *parent)
+    : QWidget(parent), ui(new Ui::RecordWidget), m_compositor(new platform::CompositorWatch(this))
 {
+    connect(m_compositor, &platform::CompositorWatch::changed, this, &RecordWidget::updateInputMask);
     setWindowFlags(Qt::WindowFlags(0x40813));
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
@@ -51,7 +56,7 @@ QRect RecordWidget::screenRect() const
 
 void RecordWidget::adaptSize(double s)
 {
-    qDebug() << "录像选择窗口适应";
+    qCDebug(lcRecorder) << "录像选择窗口适应";
     for (QWidget *b : {ui->fullBtn, ui->startBtn, ui->cancelBtn})
         b->setFixedSize(OverlayGeometry::scaled(m_buttonWidth, s), OverlayGeometry::scaled(m_buttonHeight, s));
     for (QWidget *c : {ui->corner_tl, ui->corner_tr, ui->corner_bl, ui->corner_br})
@@ -110,19 +115,42 @@ void RecordWidget::setRecordingStyle()
 
 // While recording only the frame line belongs to the window: the area inside
 // shows (and takes clicks for) whatever lies below, even without a compositor,
-// and the frame stays out of the recorded picture's middle.
+// and the frame stays out of the recorded picture's middle. While selecting
+// without a compositor the translucent inside would show black, so then too
+// only the frame, its corners, the buttons and the size label show (resizing
+// works from the corners and the frame line).
 void RecordWidget::updateInputMask()
 {
-    if (!m_recordingLook) {
+    // The parts must be where they will be drawn.
+    if (layout())
+        layout()->activate();
+    if (m_recordingLook) {
+        QRegion frame = frameRegion(qMax(1, m_borderWidth / 2));
+        if (ui->label_stop_tip->isVisible())
+            frame += QRegion(ui->label_stop_tip->geometry().translated(ui->widget_inner->mapTo(this, QPoint(0, 0))));
+        setMask(frame);
+    } else if (m_compositor->active()) {
         clearMask();
-        return;
+    } else {
+        setMask(frameRegion(m_borderWidth) + decorationRegion());
     }
-    const int w = qMax(1, m_borderWidth / 2);
+}
+
+QRegion RecordWidget::frameRegion(int width) const
+{
     QRegion frame(rect());
-    frame -= QRegion(rect().adjusted(w, w, -w, -w));
-    if (ui->label_stop_tip->isVisible())
-        frame += QRegion(ui->label_stop_tip->geometry().translated(ui->widget_inner->mapTo(this, QPoint(0, 0))));
-    setMask(frame);
+    return frame - QRegion(rect().adjusted(width, width, -width, -width));
+}
+
+QRegion RecordWidget::decorationRegion() const
+{
+    QRegion shown;
+    const QList<QWidget *> parts = {ui->corner_tl, ui->corner_tr, ui->corner_bl, ui->corner_br,
+                                    ui->fullBtn,   ui->startBtn,  ui->cancelBtn, ui->label_widget_size};
+    for (QWidget *w : parts)
+        if (w->isVisibleTo(this))
+            shown += QRect(w->mapTo(this, QPoint(0, 0)), w->size());
+    return shown;
 }
 
 void RecordWidget::showStopTip(bool on)
@@ -194,16 +222,16 @@ void RecordWidget::mouseMoveEvent(QMouseEvent *event)
     if (!m_selecting || isMaximized())
         return;
     if (event->buttons() == Qt::NoButton && !m_pressed) {
-        m_zone = OverlayGeometry::zoneAt(event->pos(), size(), m_edgeMargin);
-        setCursor(OverlayGeometry::cursorFor(m_zone));
+        m_zone = FramelessGeometry(FramelessGeometry::kMainWindowMoveLimit, m_edgeMargin).zoneAt(event->pos(), size());
+        setCursor(FramelessGeometry::cursorFor(m_zone));
     }
     if ((event->buttons() & Qt::LeftButton) && m_pressed) {
         const QPoint d = event->globalPos() - m_last;
         if (m_zone == 22) {
             m_last = event->globalPos();
-            move(OverlayGeometry::moveInside(geometry(), d, screenRect()).topLeft());
+            move(FramelessGeometry::movedInsideEachAxis(geometry(), d, screenRect()).topLeft());
         } else if (m_zone != 0) {
-            setGeometry(OverlayGeometry::resizeFromZone(geometry(), m_zone, d, minimumSizeHint()));
+            setGeometry(FramelessGeometry::resized(geometry(), m_zone, d, minimumSizeHint()));
             m_full.full = false;
             ui->fullBtn->setText(tr("全屏"));
         }

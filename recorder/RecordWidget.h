@@ -8,6 +8,9 @@
 namespace Ui {
 class RecordWidget;
 }
+namespace platform {
+class CompositorWatch;
+}
 
 class RecordWidget : public QWidget
 {
@@ -48,8 +51,11 @@ private:
     void applyButtonFonts(int pixelSize);
     QRect screenRect() const;
     void updateInputMask();
+    QRegion frameRegion(int width) const;
+    QRegion decorationRegion() const;
 
     Ui::RecordWidget *ui;
+    platform::CompositorWatch *m_compositor;
     QPoint m_last;
     bool m_pressed = false;
     int m_zone = 0;

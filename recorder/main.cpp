@@ -1,8 +1,8 @@
 #include "MainWidget.h"
 #include "RecorderBrand.h"
 
-#include "shell/AppPaths.h"
-#include "shell/SingleInstance.h"
+#include "AppPaths.h"
+#include "SingleInstance.h"
 
 #include <QApplication>
 #include <QIcon>

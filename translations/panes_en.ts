@@ -27,12 +27,28 @@
 <context>
     <name>GLWidget</name>
     <message>
-        <location filename="../app/panes/GLWidget.cpp" line="+176"/>
+        <location filename="../app/panes/LibraryFileDialog.cpp" line="+14"/>
+        <source>打开图片</source>
+        <translation>Open picture</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>打开视频</source>
+        <translation>Open video</translation>
+    </message>
+</context>
+<context>
+    <name>NoSignalLabel</name>
+    <message>
+        <location filename="../app/panes/NoSignalLabel.cpp" line="+21"/>
         <source>暂无信号</source>
         <translation>No signal</translation>
     </message>
+</context>
+<context>
+    <name>PanePanel</name>
     <message>
-        <location line="+1"/>
+        <location filename="../app/panes/PanePanel.cpp" line="+65"/>
         <source>视频展示
 </source>
         <translation>Camera
@@ -58,16 +74,6 @@
 </source>
         <translation>Video
 </translation>
-    </message>
-    <message>
-        <location line="+749"/>
-        <source>打开图片</source>
-        <translation>Open picture</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>打开视频</source>
-        <translation>Open video</translation>
     </message>
 </context>
 <context>
@@ -123,6 +129,106 @@
 </source>
         <translation>Eight
 </translation>
+    </message>
+</context>
+<context>
+    <name>takePicture</name>
+    <message>
+        <location filename="../app/forms/takePicture.ui" line="+9"/>
+        <location line="+29"/>
+        <location filename="../app/panes/takePicture.cpp" line="+48"/>
+        <location line="+126"/>
+        <source>扫描拍照</source>
+        <translation>Scan</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>保存文摘</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>把扫描的页面保存为一个PDF文件</source>
+        <translation>Save the scanned pages as one PDF file</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>实际大小
+</source>
+        <translation>Actual
+</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>合适大小
+</source>
+        <translation>Fit
+</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>左转
+</source>
+        <translation>Left
+</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>右转
+</source>
+        <translation>Right
+</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>翻转
+</source>
+        <translation>Mirror
+</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>裁剪
+</source>
+        <translation>Crop
+</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>拍照
+</source>
+        <translation>Capture
+</translation>
+    </message>
+    <message>
+        <location filename="../app/panes/takePicture.cpp" line="+109"/>
+        <source>此桌面不支持裁剪框，拍照将保存整个画面</source>
+        <translation>This desktop cannot place the crop box; Capture saves the whole picture</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>没有画面，无法拍照</source>
+        <translation>No picture to capture</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>裁剪框内没有画面，请重新框选</source>
+        <translation>The crop box covers no picture; please draw it again</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>还没有扫描的页面</source>
+        <translation>No pages have been scanned yet</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>保存失败!!</source>
+        <translation>Save failed!!</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>温馨提示</source>
+        <translation>Notice</translation>
     </message>
 </context>
 </TS>

@@ -157,6 +157,12 @@
         <source>无法创建资料库文件夹：%1</source>
         <translation>无法创建资料库文件夹：%1</translation>
     </message>
+    <message>
+        <source>无法创建资料库文件夹：%1
+已改用默认位置：%2</source>
+        <translation>无法创建资料库文件夹：%1
+已改用默认位置：%2</translation>
+    </message>
 </context>
 <context>
     <name>teamInfo</name>

@@ -160,11 +160,4 @@
         <translation>Save result</translation>
     </message>
 </context>
-<context>
-    <name>takePicture</name>
-    <message>
-        <source>扫描拍照</source>
-        <translation>Scan</translation>
-    </message>
-</context>
 </TS>

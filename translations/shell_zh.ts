@@ -312,11 +312,4 @@
         &lt;source&gt;保存结果</translation>
     </message>
 </context>
-<context>
-    <name>takePicture</name>
-    <message>
-        <source>扫描拍照</source>
-        <translation>扫描拍照</translation>
-    </message>
-</context>
 </TS>

@@ -1,6 +1,6 @@
 #include "panes/DeviceListRules.h"
 
-#include <QDebug>
+#include "panes/PanesLog.h"
 
 const char *const DeviceListRules::kMakerIds = "vid_7a2c&pid_51e9";
 
@@ -27,12 +27,12 @@ QList<CameraDevice> DeviceListRules::maker_devices(const QList<CameraDevice> &al
 
 QList<CameraDevice> DeviceListRules::model_cameras(const QList<CameraDevice> &all)
 {
-    qDebug() << "检测varnel设备";
+    qCDebug(lcPanes) << "检测varnel设备";
     QList<CameraDevice> out;
     for (const CameraDevice &d : all) {
-        qDebug() << "camerasInfo.description()" << d.description;
+        qCDebug(lcPanes) << "camerasInfo.description()" << d.description;
         if (is_model_camera(d)) {
-            qDebug() << "有varnel设备";
+            qCDebug(lcPanes) << "有varnel设备";
             out.append(d);
         }
     }

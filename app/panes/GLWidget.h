@@ -2,6 +2,8 @@
 // One camera view pane: shows a camera (drawn by the camera library into
 // mwifi_widget), a local picture, or white with "暂无信号". The main window
 // broadcasts actions with a pane number; a pane acts only on its own.
+// The camera itself is PaneCamera's, the still picture's layout
+// LocalPictureView's, the buttons PanePanel's, snapshots SnapshotWriter's.
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
@@ -9,32 +11,21 @@
 #include <QString>
 #include <QWidget>
 
-#include "panes/CameraChooserClient.h"
 #include "panes/CameraDevice.h"
+#include "panes/CameraPaneBase.h"
+#include "panes/LocalPictureView.h"
 #include "panes/SignalMonitor.h"
 #include "panes/ViewGeometry.h"
 
-class QLabel;
-class QPushButton;
-class QTimer;
-class QTouchEvent;
 class QMouseEvent;
-class QPainter;
-class CameraShowWidget;
-class Ostrel;
-class PaneHost;
-class UsedDeviceList;
+class PanePanel;
 
-class GLWidget : public QWidget, public CameraChooserClient
+class GLWidget : public CameraPaneBase
 {
     Q_OBJECT
 public:
     explicit GLWidget(QWidget *parent = nullptr, PaneHost *host = nullptr);
     ~GLWidget() override;
-
-    // The window the pane reports to; may stay null.
-    void set_host(PaneHost *host) { m_host = host; }
-    PaneHost *host() const { return m_host; }
 
     void set_pane_index(int n);
     int pane_index() const { return m_pane; }
@@ -50,52 +41,38 @@ public:
     void close_camera() override;
     void start_usb_camera(QString usb_dev_name) override;
     void start_wifi_camera(QString ip) override;
-    QList<CameraDevice> usable_cameras() override;
     void restore_resoltion(QString name);
-    bool camera_running() const { return m_camera_running; }
-    bool has_signal() const { return m_monitor.has_signal(); }
-    SignalMonitor::State signal_state() const { return m_monitor.state(); }
-    QString device_name() const { return m_device_name; }
-    // Address of the wireless camera used when no USB camera is chosen.
-    static QString wifi_address();
+    SignalMonitor::State signal_state() const { return m_camera->signal_state(); }
+    QString device_name() const { return m_camera->device_name(); }
 
     // Device lists (from the platform's enumeration).
     QList<CameraDevice> find_usb_cameras(bool only_maker);
     static QList<CameraDevice> find_varnel_cameras(const QList<CameraDevice> &list);
 
-    // Remembered resolution per device (config.xml).
-    QString find_camera_resoltion(const QString &key);
-    void store_camera_resoltion(const QString &key, const QString &resolution);
-
     // Still picture (local file, or a scan result handed in by the main window).
     void set_local_picture(const QPixmap &picture);
     void clear_local_picture();
     QPixmap local_picture() const { return m_local_picture; }
+    const LocalPictureView &local_view() const { return m_local; }
 
     void set_mb_widget_visible(bool visible);
     bool mb_widget_visible() const;
-    void hide_no_signal_label();
-    bool no_signal_label_visible() const;
     void adaptSize(double s);
 
     QString save_camerashot_pic(QString pictrueformat, QString namingmode, QString namingsuffix,
                                 QString openfilepath, QString language);
 
     // Current view state, for the main window and tests.
-    ShowRect show_rect() const { return m_show; }
-    int rotation() const { return m_rotation; }
-    bool mirrored() const { return m_mirrored; }
-    int display_mode() const { return m_display_mode; }
-    QSize image_size() const { return QSize(m_image_w, m_image_h); }
-    QList<QString> resoltion_list() const { return m_resoltion_list; }
-    CameraShowWidget *display_surface() const { return mwifi_widget; }
-    Ostrel *camera() const { return mimage; }
+    ShowRect show_rect() const { return m_view.rect(); }
+    int rotation() const { return m_view.rotation(); }
+    bool mirrored() const { return m_view.mirrored(); }
+    int display_mode() const { return m_view.mode(); }
+    QSize image_size() const { return m_camera->image_size(); }
+    QList<QString> resoltion_list() const { return m_camera->resoltion_list(); }
 
 signals:
     void send_widgetnum(int widgetnum);
-    void send_imgratio(double imgratio, int twopointtype);
     void send_playfilename(QString filename, int widgetnum);
-    void send_update_resoltion(QList<QString> wifi_image_list, int width, int height);
     void send_mb_widget_hide();
     void sig_gl_take_pictrue();
 
@@ -127,63 +104,27 @@ protected:
 
 private:
     void build_children();
-    void apply_button_styles();
-    void apply_texts();
+    void place_overlays();
+    void raise_overlays() override;
     void apply_action(int n);
-    void apply_fit(bool report);
+    void apply_local_request(int n);
     void refit();
-    void push_show_rect();
     void common_start(const char *log_line);
-    void init_usb(const CameraDevice &d);
-    void init_wifi(const QString &ip);
-    void *surface_handle();
-    void open_device_chooser(const QList<CameraDevice> &list);
-    UsedDeviceList &used_list();
     double device_pixel_ratio() const;
-    void paint_local(QPainter &p);
-    bool handle_touch(QTouchEvent *e);
-    QString open_dialog_folder(const QString &chinese_sub, const QString &english_sub) const;
+    QString library_root() const;
+    QString language() const;
 
-    PaneHost *m_host = nullptr;
-
-    QLabel *m_label = nullptr;
-    QPushButton *m_selectcamerabtn = nullptr;
-    QPushButton *m_photographbtn = nullptr;
-    QPushButton *m_scanmgrbtn = nullptr;
-    QPushButton *m_showvideobtn = nullptr;
-    QWidget *mb_widget = nullptr;
-    CameraShowWidget *mwifi_widget = nullptr;
+    PanePanel *mb_widget = nullptr;
 
     QPixmap m_local_picture;
+    LocalPictureView m_local;
     int m_pane = -1;
     bool m_active = false;
-    int m_local_request = 0;
-    int m_local_mode = 0;
-    Ostrel *mimage = nullptr;
-    bool m_camera_running = false;
-    QTimer *m_signal_timer = nullptr;
-    QString m_device_name;
-    bool m_is_usb = false;
-    QList<QString> m_resoltion_list;
-    int m_image_w = 0;
-    int m_image_h = 0;
-    bool m_camera_created = false;
-    QString m_font_family;
-    int m_display_mode = 0;
-    SignalMonitor m_monitor;
     bool m_maximised = false;
     bool m_choose_device = false;
     qint64 m_last_restart_ms = 0;
-    QString m_config_key;
     bool m_panel_hidden = false;
     QPoint m_drag_origin;
     bool m_pressed = false;
-    ShowRect m_local;
-    int m_local_rotation = 0;
-    bool m_two_fingers = false;
-    ShowRect m_show;
-    int m_rotation = 0;
-    bool m_mirrored = false;
     double m_scale = 1.0;
-    QPointer<QWidget> m_chooser;
 };

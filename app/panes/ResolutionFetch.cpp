@@ -1,6 +1,6 @@
 #include "panes/ResolutionFetch.h"
 
-#include <QDebug>
+#include "panes/PanesLog.h"
 
 ResolutionFetch::Result ResolutionFetch::fetch(const std::function<QList<QString>()> &ask)
 {
@@ -12,7 +12,7 @@ ResolutionFetch::Result ResolutionFetch::fetch(const std::function<QList<QString
         if (repeats >= kEmptyRepeats) {
             r.list = ask();
             ++r.requests;
-            qDebug() << "获取列表次数:" << repeats + 1;
+            qCDebug(lcPanes) << "获取列表次数:" << repeats + 1;
             return r;  // not ok, whatever the last answer was
         }
         ++repeats;

@@ -1,12 +1,25 @@
 #pragma once
-// Counts the pane's 2-second signal checks: when to tell the main window the
-// picture came or went, when to show the no-signal label (4th bad tick) and
-// when to restart the camera (6th bad tick since the last start).
+// Counts a pane's periodic signal checks: when to tell the window the picture
+// came or went, when to show the no-signal label and when to restart the
+// camera. A camera pane shows the label on the 4th bad tick and restarts on
+// the 6th since the last start; the scan window's pane shows it at once and
+// restarts on the 11th bad tick since the last good picture.
 
 class SignalMonitor
 {
 public:
     enum State { Unknown = 0, Good = 1, Lost = 2 };
+
+    struct Policy
+    {
+        int quiet_bad_ticks = 3;     // bad ticks before the label shows
+        int restart_after = 5;       // restart when the bad count exceeds this
+        bool good_resets = false;    // a good tick clears the bad counts
+    };
+    static Policy pane_policy() { return Policy{}; }
+    static Policy scan_policy() { return Policy{0, 10, true}; }
+
+    explicit SignalMonitor(const Policy &policy = pane_policy()) : m_policy(policy) {}
 
     struct Outcome
     {
@@ -28,6 +41,7 @@ public:
     int no_signal_ticks() const { return m_no_signal_ticks; }
 
 private:
+    Policy m_policy;
     State m_state = Unknown;
     bool m_has_signal = false;
     int m_retry_ticks = 0;

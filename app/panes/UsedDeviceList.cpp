@@ -1,6 +1,6 @@
 #include "panes/UsedDeviceList.h"
 
-#include <QDebug>
+#include "panes/PanesLog.h"
 
 void UsedDeviceList::add(const QString &device_name)
 {
@@ -9,7 +9,7 @@ void UsedDeviceList::add(const QString &device_name)
 
 void UsedDeviceList::remove(const QString &device_name)
 {
-    qDebug() << "remove" << device_name;
+    qCDebug(lcPanes) << "remove" << device_name;
     m_names.removeAll(device_name);
 }
 
@@ -20,11 +20,11 @@ bool UsedDeviceList::contains(const QString &device_name) const
 
 QList<CameraDevice> UsedDeviceList::filter(const QList<CameraDevice> &devices) const
 {
-    qDebug() << "check_usb_used_list";
+    qCDebug(lcPanes) << "check_usb_used_list";
     QList<CameraDevice> free;
     for (const CameraDevice &d : devices) {
         if (contains(d.device_name)) {
-            qDebug() << "已使用USB" << d.device_name;
+            qCDebug(lcPanes) << "已使用USB" << d.device_name;
             continue;
         }
         free.append(d);

@@ -1,6 +1,6 @@
 #include "settings/DialogChrome.h"
 
-#include "shell/Brand.h"
+#include "Brand.h"
 #include "shell/ScreenScale.h"
 
 #include <QAbstractButton>

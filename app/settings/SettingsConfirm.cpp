@@ -1,9 +1,9 @@
 #include "settings/SettingsConfirm.h"
 
 #include "settings/SettingsHost.h"
-#include "shell/AppPaths.h"
+#include "AppPaths.h"
 
-#include <QDebug>
+#include "LogCategories.h"
 
 namespace {
 
@@ -73,13 +73,15 @@ SettingsConfirm::Result SettingsConfirm::run(SettingsHost &host, const SettingsF
             location = candidate;
             break;
         }
-        qDebug() << "创建失败" << candidate;
+        qCDebug(lcSettings) << "创建失败" << candidate;
     }
     if (location.isEmpty()) {
         result.outcome = Outcome::Failed;
         return result;
     }
     result.outcome = (location == entered) ? Outcome::Saved : Outcome::SavedAtDefault;
+    if (!entered.isEmpty() && location != entered)
+        result.rejected = entered;
 
     v = host.settings_values();
     v.openfilepath = location;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/SaveSettings.h"
+#include "SaveSettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,6 +41,7 @@ public:
     struct Result {
         Outcome outcome = Outcome::Saved;
         QString path;              // location stored (or the last one tried)
+        QString rejected;          // the entered location when it could not be used
         QStringList asked;         // languages the question was asked for
         bool languageChanged = false;
     };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/SaveSettings.h"
+#include "SaveSettings.h"
 
 // What the settings dialog needs from the window that owns the settings (the
 // main window): the ten values and the three operations that persist and apply

@@ -3,13 +3,13 @@
 
 #include "settings/DialogChrome.h"
 #include "settings/SettingsHost.h"
-#include "shell/AppPaths.h"
-#include "shell/Brand.h"
+#include "AppPaths.h"
+#include "Brand.h"
 #include "shell/ScreenScale.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QDebug>
+#include "LogCategories.h"
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -141,7 +141,7 @@ void systemSet::adaptSize(double scale)
         l->setMinimumWidth(labelWidth);
     ui->label_suffix->setFont(font(13));
     const QString radios = radio_style(scale);
-    qDebug() << "setqradiobtn" << radios;
+    qCDebug(lcSettings) << "setqradiobtn" << radios;
     for (QRadioButton *r : findChildren<QRadioButton *>()) {
         r->setFont(font(12));
         r->setStyleSheet(radios);
@@ -219,6 +219,11 @@ void systemSet::on_confirmbtn_clicked()
         return;
     }
     ui->lineEdit_path->setText(r.path);
+    // The folder typed by the user was not usable: say so and where the Library went instead.
+    if (!r.rejected.isEmpty())
+        QMessageBox::warning(this, tr("提示"),
+                             tr("无法创建资料库文件夹：%1\n已改用默认位置：%2")
+                                 .arg(QDir::toNativeSeparators(r.rejected), QDir::toNativeSeparators(r.path)));
     close();
 }
 
@@ -231,7 +236,7 @@ void systemSet::on_filebtn_clicked()
 {
     const QString dir = QFileDialog::getExistingDirectory(this, QStringLiteral("选择路径"), ui->lineEdit_path->text(),
                                                           QFileDialog::ShowDirsOnly);
-    qDebug() << "filebtn" << dir;
+    qCDebug(lcSettings) << "filebtn" << dir;
     if (!dir.isEmpty())
         ui->lineEdit_path->setText(dir);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/SettingsConfirm.h"
-#include "shell/SaveSettings.h"
+#include "SaveSettings.h"
 
 #include <QWidget>
 

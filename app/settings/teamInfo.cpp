@@ -2,7 +2,7 @@
 #include "ui_teamInfo.h"
 
 #include "settings/DialogChrome.h"
-#include "shell/Brand.h"
+#include "Brand.h"
 #include "shell/ScreenScale.h"
 
 namespace {

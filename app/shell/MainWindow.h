@@ -14,14 +14,19 @@
 #include "panes/PaneHost.h"
 #include "panes/UsedDeviceList.h"
 #include "settings/SettingsHost.h"
-#include "shell/SaveSettings.h"
+#include "SaveSettings.h"
+#include "shell/PaneGrid.h"
+#include "shell/ProgramTranslations.h"
+#include "shell/ScreenAdapter.h"
+#include "shell/SecondaryWindows.h"
 #include "shell/ZoomSliderModel.h"
 
 namespace Ui {
 class MainWindow;
 }
 class QPushButton;
-class QTranslator;
+class FramelessChrome;
+class ResolutionSelector;
 class GLWidget;
 class ShowVideoWidget;
 class DrawWidget;
@@ -53,7 +58,9 @@ public:
     bool compare_mode() const { return m_compareMode; }
     bool is_frozen() const { return m_frozen; }
     bool is_pane_maximised() const { return m_paneMaximised; }
-    QString font_family() const { return m_fontFamily; }
+    bool is_maximised() const;
+    QString font_family() const { return m_screen.font_family(); }
+    SecondaryWindows& secondary_windows() { return *m_windows; }
 
     // PaneHost
     UsedDeviceList& used_usb_list() override { return m_usedUsb; }
@@ -125,33 +132,30 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     void create_child_windows();
+    void make_chrome();
     void number_panes();
     void make_connections();
+    void connect_scan_window();
+    void on_frame_pressed();
+    void on_frame_released(QWidget* source);
+    void on_maximised_changed(bool maximised);
     void apply_brand();
     void apply_toolbar_styles();
     void set_frozen_look();
+    void apply_mode_texts();
     void adaptSize();
     void apply_fonts();
     void place_menu();
     void limit_slot_sizes();
-    void fill_combobox(const QStringList& items);
-    void connect_combobox(bool on);
     void broadcast_action(int action);
-    void close_multi_view_panes();
-    int screen_number() const;
-    QRect screen_geometry() const;
-    double screen_scale() const;
-    QList<QPushButton*> toolbar_buttons() const;
 
-    Ui::MainWindow* ui;
+    std::unique_ptr<Ui::MainWindow> ui;
     SettingsValues m_settings;
     UsedDeviceList m_usedUsb;
     ZoomSliderModel m_zoom;
@@ -161,34 +165,21 @@ private:
     bool m_compareMode = false;
     bool m_frozen = false;
     bool m_menuShown = false;
-    bool m_maximised = false;
     bool m_paneMaximised = false;
-    QStringList m_resList;
-    int m_resIndex = 0;
-    bool m_listGuard = false;
-    bool m_comboConnected = false;
-    int m_lastScreen = -1;
-    bool m_firstShow = true;
-    bool m_pendingGeometry = false;
-    QRect m_pendingRect;
-    QRect m_savedGeometry;
-    QPoint m_pressPos;
-    bool m_moveMode = false;
-    int m_zone = 0;
-    bool m_pressed = false;
-    double m_scale = 1.0;
-    QString m_fontFamily = QStringLiteral("黑体");
+    bool m_quitting = false;
+    bool m_asking = false;
     QTimer m_firstOpenTimer;
     QTimer m_screenChangeTimer;
 
-    std::unique_ptr<QTranslator> m_appTranslator;
-    std::unique_ptr<QTranslator> m_qtTranslator;
+    ProgramTranslations m_translations;
 
-    DrawWidget* m_drawWidget = nullptr;
-    FileManager* m_fileManager = nullptr;
+    PaneGrid m_grid;
+    ScreenAdapter m_screen;
+    FramelessChrome* m_chrome = nullptr;
+    ResolutionSelector* m_resolution = nullptr;
+    std::unique_ptr<SecondaryWindows> m_windows;
     mulWidget* m_mulWidget = nullptr;
     systemSet* m_systemSet = nullptr;
-    takePicture* m_takePicture = nullptr;
     myMenu* m_menu = nullptr;
     teamInfo* m_teamInfo = nullptr;
 };

@@ -25,9 +25,9 @@ int ZoomSliderModel::onPaneReport(double ratio, int type)
             m_pinchBase = m_value;
             return -1;
         }
-        return clamp(static_cast<int>(m_pinchBase * ratio));
+        return pinched(ratio);
     case 2: {
-        const int target = clamp(static_cast<int>(m_pinchBase * ratio));
+        const int target = pinched(ratio);
         m_pinching = false;
         m_pinchBase = target;
         return target;
@@ -35,6 +35,11 @@ int ZoomSliderModel::onPaneReport(double ratio, int type)
     default:
         return -1;
     }
+}
+
+int ZoomSliderModel::pinched(double ratio) const
+{
+    return std::min(clamp(static_cast<int>(m_pinchBase * ratio)), m_pinchCap);
 }
 
 bool ZoomSliderModel::onValueChanged(int value)

@@ -11,6 +11,9 @@ public:
     static constexpr int kButtonStep = 10;
     static constexpr int kWheelStep = 5;
 
+    // A pinch never takes the slider beyond pinchCap (the scan window: 300).
+    explicit ZoomSliderModel(int pinchCap = kMaximum) : m_pinchCap(pinchCap) {}
+
     int value() const { return m_value; }
     bool pinching() const { return m_pinching; }
     int pinchBase() const { return m_pinchBase; }
@@ -29,6 +32,9 @@ public:
     bool onValueChanged(int value);
 
 private:
+    int pinched(double ratio) const;
+
+    int m_pinchCap;
     int m_value = 0;
     int m_pinchBase = 0;
     bool m_pinching = false;

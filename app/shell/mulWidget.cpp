@@ -1,6 +1,6 @@
 #include "shell/mulWidget.h"
 
-#include "shell/Brand.h"
+#include "Brand.h"
 #include "ui_mulWidget.h"
 
 #include <QPainter>

@@ -3,10 +3,10 @@
 
 #include "settings/systemSet.h"
 #include "settings/teamInfo.h"
-#include "shell/Brand.h"
+#include "Brand.h"
 #include "shell/ScreenScale.h"
 
-#include <QDebug>
+#include "LogCategories.h"
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -36,6 +36,10 @@ constexpr double kPadding = 6;
 myMenu::myMenu(QWidget *parent) : QWidget(parent), ui(new Ui::myMenu)
 {
     ui->setupUi(this);
+    // A window of its own above the main window: drawn inside it, the menu
+    // would lie under the camera surfaces, which are native windows there.
+    // It leaves the keyboard focus with the main window.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     retranslate();
 }
 
@@ -120,7 +124,7 @@ QRect myMenu::menu_screen_geometry() const
     QScreen *screen = QGuiApplication::screenAt(mapToGlobal(rect().center()));
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    qDebug() << "screen" << QGuiApplication::screens().indexOf(screen);
+    qCDebug(lcShell) << "screen" << QGuiApplication::screens().indexOf(screen);
     return screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
 }
 

@@ -10,8 +10,8 @@ class myMenu;
 class systemSet;
 class teamInfo;
 
-// The main window's menu: a column of five buttons drawn over the main window
-// above its menu button (the main window places it). It opens the settings and
+// The main window's menu: a column of five buttons in a frameless tool window
+// over the main window, above its menu button (the main window places it). It opens the settings and
 // about dialogs itself and asks the main window for the rest through signals.
 class myMenu : public QWidget
 {

@@ -1,6 +1,6 @@
 #include "RecordTarget.h"
 
-#include "panes/LibraryFileName.h"
+#include "LibraryFileName.h"
 
 QString RecordTarget::videoFolder(const QString &openfilepath, const QString &language)
 {

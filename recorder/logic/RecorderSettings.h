@@ -2,7 +2,7 @@
 // How the recorder reads saveset.xml: the shared reader, but never writing the
 // file back, no replacement of a missing Library location, and the monitor
 // number limited to the first two monitors.
-#include "shell/SaveSettings.h"
+#include "SaveSettings.h"
 
 namespace RecorderSettings {
 // Reads path over the defaults. Also answers whether the Library root is set.

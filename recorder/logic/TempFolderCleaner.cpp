@@ -1,6 +1,6 @@
 #include "TempFolderCleaner.h"
 
-#include <QDebug>
+#include "LogCategories.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +16,7 @@ QStringList TempFolderCleaner::removeDbEntries(const QString &folder)
     const QFileInfoList entries =
         dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &fi : entries) {
-        qDebug() << "fi.suffix()" << fi.suffix();
+        qCDebug(lcRecorder) << "fi.suffix()" << fi.suffix();
         if (fi.suffix() != QLatin1String("db"))
             continue;
         const QString name = fi.fileName();

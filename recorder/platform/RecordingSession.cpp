@@ -6,7 +6,7 @@
 #include "Mp4Finisher.h"
 #include "ScreenGrabber.h"
 
-#include <QDebug>
+#include "platform/RecordingLibraryLog.h"
 
 namespace {
 // Room for a hiccup of the encoder (about a quarter second); beyond that
@@ -44,7 +44,7 @@ void RecordingSession::resume()
 
 void RecordingSession::fail(int type, const QString &message)
 {
-    qWarning().noquote() << "recording failed:" << message;
+    qCWarning(lcRecordingLibrary).noquote() << "recording failed:" << message;
     if (!m_failed.exchange(true) && m_callbacks.error)
         m_callbacks.error(type, message);
     m_stop = true;
@@ -124,6 +124,6 @@ bool RecordingSession::stop()
         return false;
     QString why;
     if (!Mp4Finisher::finish(m_params.file, &why))
-        qWarning().noquote() << "recording kept as fragmented MP4:" << why;
+        qCWarning(lcRecordingLibrary).noquote() << "recording kept as fragmented MP4:" << why;
     return true;
 }

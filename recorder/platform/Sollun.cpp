@@ -4,7 +4,7 @@
 #include "RecordingSession.h"
 #include "ScreenGrabber.h"
 
-#include <QDebug>
+#include "platform/RecordingLibraryLog.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -49,7 +49,7 @@ bool Sollun::start(QRect rect, QString file, QString audio_device, int width, in
     if (!geometry.valid)
         return refuse(ErrorArguments, tr("The recording region lies outside monitor %1.").arg(monitor));
 
-    qDebug() << "recording" << geometry.region << "to" << geometry.output << file;
+    qCDebug(lcRecordingLibrary) << "recording" << geometry.region << "to" << geometry.output << file;
     RecordingSession::Callbacks callbacks;
     callbacks.started = [this] { emit sig_record_started(); };
     callbacks.error = [this](int type, const QString &message) { emit sig_record_error(type, message); };

@@ -1,8 +1,8 @@
 #include "panes/CameraChooserClient.h"
 #include "panes/UsedDeviceList.h"
-#include "shell/ChooseUsbCamera.h"
+#include "panes/ChooseUsbCamera.h"
 #include "shell/mulWidget.h"
-#include "shell/myCombox.h"
+#include "panes/myCombox.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -112,10 +112,3 @@ TEST(MulWidget, EachButtonSendsItsPaneCount)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -67,3 +67,31 @@ TEST(SignalMonitor, StateChangesAreReportedOncePerChange)
 }
 
 } // namespace
+
+namespace {
+
+// The scan window's pane: the label at once, a restart only after eleven bad
+// ticks in a row, so short drops spread over a lesson never restart it.
+TEST(SignalMonitor, ScanPolicyCountsBadTicksSinceTheLastGoodPicture)
+{
+    struct Case { const char *ticks; int first_restart; } cases[] = {
+        {"BBBBBBBBBBB", 11},                      // eleven in a row
+        {"BBBBBBBBBBGBBBBBBBBBB", 0},             // ten, a picture, ten: no restart
+        {"BBBBBGBBBBBBBBBBBB", 17},               // counts again from the good tick
+    };
+    for (const Case &c : cases) {
+        SignalMonitor m(SignalMonitor::scan_policy());
+        m.camera_started();
+        int restart_at = 0;
+        for (int i = 0; c.ticks[i]; ++i) {
+            const bool good = c.ticks[i] == 'G';
+            const SignalMonitor::Outcome o = m.tick(good);
+            EXPECT_EQ(o.show_label, !good) << c.ticks << " tick " << i + 1;
+            if (o.restart && !restart_at)
+                restart_at = i + 1;
+        }
+        EXPECT_EQ(restart_at, c.first_restart) << c.ticks;
+    }
+}
+
+} // namespace

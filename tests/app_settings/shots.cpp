@@ -4,7 +4,7 @@
 #include "FakeHost.h"
 #include "settings/systemSet.h"
 #include "settings/teamInfo.h"
-#include "shell/AppPaths.h"
+#include "AppPaths.h"
 #include "shell/myMenu.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "settings/teamInfo.h"
-#include "shell/Brand.h"
+#include "Brand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "FakeHost.h"
 #include "settings/systemSet.h"
 #include "settings/teamInfo.h"
-#include "shell/Brand.h"
-#include "shell/myCombox.h"
+#include "Brand.h"
+#include "panes/myCombox.h"
 #include "shell/myMenu.h"
 
 #include <gtest/gtest.h>

@@ -39,15 +39,16 @@ TEST(SettingsConfirm, LocationChoiceAndRetry)
         SettingsConfirm::Outcome outcome;
         QStringList tried;
         QString stored; // openfilepath afterwards ("" = unchanged)
+        QString rejected; // the entered location reported as unusable
     };
     using O = SettingsConfirm::Outcome;
     const Case cases[] = {
-        {"plain", "/srv/lib", {"/srv/lib", kDefault}, O::Saved, {"/srv/lib"}, "/srv/lib"},
-        {"trailing slashes", "/srv/lib//\\/", {"/srv/lib"}, O::Saved, {"/srv/lib"}, "/srv/lib"},
-        {"empty uses default", "", {kDefault}, O::SavedAtDefault, {kDefault}, kDefault},
-        {"unusable falls back", "/ro/lib", {kDefault}, O::SavedAtDefault, {"/ro/lib", kDefault}, kDefault},
-        {"nothing usable stops after one retry", "/ro/lib", {}, O::Failed, {"/ro/lib", kDefault}, "old"},
-        {"default itself unusable tried once", kDefault + "/", {}, O::Failed, {kDefault}, "old"},
+        {"plain", "/srv/lib", {"/srv/lib", kDefault}, O::Saved, {"/srv/lib"}, "/srv/lib", ""},
+        {"trailing slashes", "/srv/lib//\\/", {"/srv/lib"}, O::Saved, {"/srv/lib"}, "/srv/lib", ""},
+        {"empty uses default", "", {kDefault}, O::SavedAtDefault, {kDefault}, kDefault, ""},
+        {"unusable falls back", "/ro/lib/", {kDefault}, O::SavedAtDefault, {"/ro/lib", kDefault}, kDefault, "/ro/lib"},
+        {"nothing usable stops after one retry", "/ro/lib", {}, O::Failed, {"/ro/lib", kDefault}, "old", ""},
+        {"default itself unusable tried once", kDefault + "/", {}, O::Failed, {kDefault}, "old", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,6 +69,7 @@ TEST(SettingsConfirm, LocationChoiceAndRetry)
         EXPECT_EQ(r.outcome, c.outcome);
         EXPECT_EQ(tried, c.tried);
         EXPECT_EQ(host.values.openfilepath, c.stored);
+        EXPECT_EQ(r.rejected, c.rejected);
         EXPECT_EQ(asked, 0);
         if (c.outcome == O::Failed) {
             EXPECT_TRUE(host.calls.isEmpty()) << "nothing is written when no location works";

@@ -1,10 +1,14 @@
 #include "FakeHost.h"
 #include "settings/systemSet.h"
-#include "shell/AppPaths.h"
+#include "AppPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +34,26 @@ public:
 private:
     QTemporaryDir m_dir;
     QByteArray m_old;
+};
+
+// Accepts every message box shown while it lives and keeps their texts.
+class BoxCloser : public QObject
+{
+public:
+    BoxCloser()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->accept();
+            }
+        });
+        m_timer.start(20);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
 };
 
 } // namespace
@@ -88,6 +112,27 @@ TEST(SystemSet, ResetThenConfirmStoresDefaultLocation)
     EXPECT_FALSE(AppPaths::libraryTreeIncomplete(AppPaths::defaultLibraryLocation(), "Chinese"));
     EXPECT_FALSE(AppPaths::libraryTreeIncomplete(AppPaths::defaultLibraryLocation(), "English"));
     EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST(SystemSet, UnusableLocationIsReportedNotSilentlyReplaced)
+{
+    DataHome home;
+    QTemporaryDir scratch;
+    const QString plainFile = scratch.path() + "/notes.txt";
+    ASSERT_TRUE(QFile(plainFile).open(QIODevice::WriteOnly));
+    const QString unusable = plainFile + "/Library place"; // below a file: no folder can be made
+    FakeHost host;
+    systemSet dlg(nullptr, &host);
+    dlg.load_values();
+    child<QLineEdit>(dlg, "lineEdit_path")->setText(unusable);
+    dlg.show();
+    BoxCloser closer;
+    child<QPushButton>(dlg, "confirmbtn")->click();
+
+    ASSERT_EQ(closer.texts.size(), 1) << "the user is not told";
+    EXPECT_TRUE(closer.texts[0].contains(unusable)) << closer.texts[0].toStdString();
+    EXPECT_TRUE(closer.texts[0].contains(AppPaths::defaultLibraryLocation())) << closer.texts[0].toStdString();
+    EXPECT_EQ(host.values.openfilepath, AppPaths::defaultLibraryLocation());
 }
 
 TEST(SystemSet, CloseButtonSavesNothing)

@@ -1,18 +1,23 @@
 #include "panes/GLWidget.h"
-#include "shell/AppPaths.h"
+#include "AppPaths.h"
 #include "shell/MainWindow.h"
-#include "shell/myCombox.h"
+#include "panes/myCombox.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +71,45 @@ QStringList treeUnder(const QString& root, const QStringList& names)
             missing << n;
     return missing;
 }
+
+// Answers every question box with `answer` and keeps the texts asked.
+class Answerer : public QObject
+{
+public:
+    explicit Answerer(QMessageBox::StandardButton answer)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this, answer] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->button(answer)->click();
+            }
+        });
+        m_timer.start(20);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+// A part of a pane that asks the window for the used-camera list on its way
+// out, as a pane closing its USB camera does.
+class HostUser : public QWidget
+{
+public:
+    HostUser(QWidget* parent, QWidget* window, bool* whole) : QWidget(parent), m_window(window), m_whole(whole) {}
+    ~HostUser() override
+    {
+        auto* host = qobject_cast<MainWindow*>(m_window);
+        *m_whole = host != nullptr;
+        if (host)
+            host->used_usb_list().remove(QStringLiteral("/dev/video7"));
+    }
+
+private:
+    QWidget* m_window;
+    bool* m_whole;
+};
 
 const QStringList kEnglishTree{"/Library", "/Library/Video", "/Library/Image", "/Library/Micro-lesson",
                                "/Library/Abstract"};
@@ -266,4 +310,77 @@ TEST_F(MainWindowTest, FirstPaintScalesToTheScreen)
     EXPECT_EQ(window().geometry().topLeft(),
               QPoint(screen.x() + screen.width() / 10, screen.y() + screen.height() / 8));
     window().hide();
+}
+
+TEST_F(MainWindowTest, WindowManagerCloseAsksTheQuitQuestion)
+{
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    const QString question = QCoreApplication::translate("MainWindow", "确定要退出程序吗？");
+    {
+        Answerer cancel(QMessageBox::Cancel);
+        window().windowHandle()->close(); // what Alt+F4 or the task bar deliver
+        EXPECT_EQ(cancel.texts, QStringList{question});
+        EXPECT_TRUE(window().isVisible());
+    }
+    Answerer ok(QMessageBox::Ok);
+    window().windowHandle()->close();
+    EXPECT_EQ(ok.texts, QStringList{question});
+    EXPECT_FALSE(window().isVisible());
+    // The quit asked for would end every later event loop of this process
+    // (message boxes of later tests); one application loop run clears it.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+TEST_F(MainWindowTest, PanesGoWhileTheWindowCanStillServeThem)
+{
+    bool whole = false;
+    new HostUser(window().pane(3), &window(), &whole);
+    m_window.reset();
+    EXPECT_TRUE(whole);
+}
+
+// The formats the settings dialog offers, as its visible choices read.
+QStringList offeredFormats(QWidget* settings)
+{
+    QStringList formats;
+    for (auto* r : settings->findChild<QWidget*>("p_format_widget")->findChildren<QRadioButton*>())
+        if (r->isVisibleTo(settings))
+            formats << r->text();
+    return formats;
+}
+
+TEST_F(MainWindowTest, ScanPicturesAreSavedInEveryOfferedFormatAndANullOneNever)
+{
+    QWidget* settings = window().findChild<QWidget*>("systemSet");
+    ASSERT_NE(settings, nullptr);
+    const QStringList formats = offeredFormats(settings);
+    EXPECT_EQ(formats, (QStringList{"bmp", "jpg", "png", "tif"}));
+    QImage picture(96, 64, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 2, y * 3, (x < 48) ? 40 : 220));
+    const QString folder = window().library_root() + "/Library/Image";
+    for (const QString& format : formats) {
+        SettingsValues v = window().settings_values();
+        v.pictureformat = format;
+        window().set_settings_values(v);
+        Answerer ok(QMessageBox::Ok);
+        window().get_image_to_activewidget(QPixmap::fromImage(picture));
+        ASSERT_EQ(ok.texts.size(), 1) << format.toStdString();
+        const QString path = ok.texts[0];
+        EXPECT_TRUE(path.startsWith(folder) && path.endsWith("." + format)) << path.toStdString();
+        const QImage back(path);
+        ASSERT_EQ(back.size(), picture.size()) << format.toStdString() << " does not read back";
+        const QRgb a = back.pixel(10, 10), b = picture.pixel(10, 10);
+        const int tolerance = format == "jpg" ? 24 : 0;
+        EXPECT_LE(qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)), tolerance)
+            << format.toStdString();
+    }
+    const int saved = QDir(folder).entryList(QDir::Files).size();
+    Answerer ok(QMessageBox::Ok);
+    window().get_image_to_activewidget(QPixmap());
+    EXPECT_EQ(ok.texts, QStringList{QCoreApplication::translate("MainWindow", "保存失败!!")});
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), saved);
 }

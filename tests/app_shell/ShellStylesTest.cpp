@@ -1,4 +1,4 @@
-#include "shell/Brand.h"
+#include "Brand.h"
 #include "shell/ShellStyles.h"
 
 #include <gtest/gtest.h>

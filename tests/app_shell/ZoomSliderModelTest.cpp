@@ -108,3 +108,23 @@ TEST(ZoomSlider, OtherReportTypesAreIgnored)
     EXPECT_EQ(s.value, 50);
     EXPECT_FALSE(s.model.pinching());
 }
+
+// The scan window's slider: a pinch from 150 to three times stops at 300,
+// plain reports and the buttons still reach 500.
+TEST(ZoomSlider, ScanWindowPinchIsCappedAt300)
+{
+    Slider s;
+    s.model = ZoomSliderModel(300);
+    s.set(150);
+    s.report(1.0, 1);
+    s.report(3.0, 1);
+    EXPECT_EQ(s.value, 300);
+    s.report(3.0, 2);
+    EXPECT_EQ(s.value, 300);
+    EXPECT_EQ(s.model.pinchBase(), 300);
+    s.report(4.5, 0);
+    EXPECT_EQ(s.value, 450);
+    EXPECT_EQ(s.sentToPane, 300) << "the echo of a pane's report is not sent back";
+    s.set(s.model.afterButton(+1));
+    EXPECT_EQ(s.sentToPane, 460) << "the teacher's next move after an echo is sent";
+}

@@ -3,6 +3,8 @@
 // what the screen shows. One program start serves all checks, which run in
 // order and each report on their own. Needs the camera address on loopback
 // (scripts/camera-netns) and an X display.
+#include "Brand.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -57,6 +59,41 @@ TEST_F(ProgramWithCamera, ShowsTheLivePictureInTheSingleView)
         << "the camera's test picture never appeared in pane 0";
     s->remember_toolbar();
     expect_live_pane0("after start");
+}
+
+// The main menu opens over the live picture with all five entries in sight,
+// none covered by the camera's surface.
+TEST_F(ProgramWithCamera, MenuOpensAboveTheLivePicture)
+{
+    ASSERT_TRUE(wait_until([&] { return s->pane0_counter() >= 0; }, 10000));
+    const QVector<int> groups = ink_groups(screen_shot(), s->toolbar);
+    ASSERT_FALSE(groups.isEmpty());
+    const QPoint menu_button(groups.last(), s->toolbar.center().y()); // the right-most caption
+    const QRgb entry = Brand::isDulmar() ? qRgb(95, 190, 145) : qRgb(0, 140, 210);
+    // Right third of the window below the title bar: no other item has the entries' colour.
+    const QRect main = s->main_window().rect;
+    const QRect area(main.left() + main.width() * 2 / 3, main.top() + main.height() / 10, main.width() / 3 - 2,
+                     main.height() * 9 / 10 - 2);
+    ASSERT_TRUE(colour_box(screen_shot(), area, entry).isEmpty()) << "the menu's colour is there before it opens";
+
+    click(menu_button);
+    QRect menu;
+    QVector<int> entries;
+    const bool all_shown = wait_until([&] {
+        const QImage shot = screen_shot();
+        menu = colour_box(shot, area, entry);
+        entries = colour_row_runs(shot, menu, entry);
+        return entries.size() == 5;
+    }, 3000);
+    save_shot(main, QStringLiteral("menu.png"));
+    click(menu_button);
+    EXPECT_TRUE(all_shown) << entries.size() << " of 5 menu entries in sight, menu area " << menu.height() << " high";
+    for (int h : entries)
+        EXPECT_GE(h, menu.height() / 5 - 8) << "an entry is partly covered";
+    EXPECT_LT(menu.bottom(), menu_button.y()) << "the menu is not above its button";
+    EXPECT_TRUE(wait_until([&] { return colour_box(screen_shot(), area, entry).isEmpty(); }, 3000))
+        << "the menu button did not close the menu";
+    expect_live_pane0("after the menu");
 }
 
 TEST_F(ProgramWithCamera, TurnAndMirrorChangeThePicture)
@@ -172,11 +209,3 @@ TEST_F(ProgramWithCamera, PictureComesBackAfterTheCameraRestarts)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -94,6 +94,29 @@ inline QVector<XWin> viewable_children(Display *dpy, Window parent)
     return out;
 }
 
+// The annotation canvas and its toolbar float over everything; they carry a
+// window role so the checks can tell them from the main window and dialogs.
+inline QByteArray window_role(Display *dpy, Window w)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long n = 0, left = 0;
+    unsigned char *data = nullptr;
+    QByteArray role;
+    const Atom atom = XInternAtom(dpy, "WM_WINDOW_ROLE", False);
+    if (XGetWindowProperty(dpy, w, atom, 0, 64, False, AnyPropertyType, &type, &format, &n, &left, &data) == Success &&
+        data) {
+        role = QByteArray(reinterpret_cast<const char *>(data), int(n));
+        XFree(data);
+    }
+    return role;
+}
+
+inline bool is_annotation(Display *dpy, Window w)
+{
+    return window_role(dpy, w).startsWith("annotation");
+}
+
 inline int area(const QRect &r)
 {
     return r.width() * r.height();
@@ -122,9 +145,9 @@ inline bool is_ink(QRgb c, QRgb background)
                qAbs(qBlue(c) - qBlue(background)) > 90;
 }
 
-// Centres (root x) of the longest run of evenly spaced groups of ink in
-// `band`: a row of equal buttons, whatever their images and captions.
-inline QVector<int> button_row(const QImage &shot, const QRect &band)
+// Centres (root x) of the groups of ink in `band`, left to right: pieces of
+// ink closer than 13 pixels belong to one group.
+inline QVector<int> ink_groups(const QImage &shot, const QRect &band)
 {
     QHash<QRgb, int> colours;
     for (int y = band.top(); y <= band.bottom(); y += 3)
@@ -156,7 +179,14 @@ inline QVector<int> button_row(const QImage &shot, const QRect &band)
     QVector<int> centres;
     for (const auto &g : groups)
         centres.append((g.first + g.second) / 2);
+    return centres;
+}
 
+// Centres (root x) of the longest run of evenly spaced groups of ink in
+// `band`: a row of equal buttons, whatever their images and captions.
+inline QVector<int> button_row(const QImage &shot, const QRect &band)
+{
+    const QVector<int> centres = ink_groups(shot, band);
     QVector<int> best;
     for (int i = 0; i < centres.size(); ++i) {
         for (int j = i + 1; j < centres.size(); ++j) {
@@ -172,6 +202,43 @@ inline QVector<int> button_row(const QImage &shot, const QRect &band)
         }
     }
     return best;
+}
+
+inline bool near_colour(QRgb c, QRgb colour)
+{
+    return qAbs(qRed(c) - qRed(colour)) <= 10 && qAbs(qGreen(c) - qGreen(colour)) <= 10 &&
+           qAbs(qBlue(c) - qBlue(colour)) <= 10;
+}
+
+// Smallest rectangle holding every pixel of `colour` inside `area`.
+inline QRect colour_box(const QImage &shot, const QRect &area, QRgb colour)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (near_colour(shot.pixel(x, y), colour))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Heights of the runs of rows of `rect` that are mostly `colour`, top to
+// bottom: stacked buttons of that colour with gaps between them.
+inline QVector<int> colour_row_runs(const QImage &shot, const QRect &rect, QRgb colour)
+{
+    QVector<int> runs;
+    int run = 0;
+    for (int y = rect.top(); y <= rect.bottom() + 1; ++y) {
+        int hits = 0;
+        for (int x = rect.left(); y <= rect.bottom() && x <= rect.right(); ++x)
+            hits += near_colour(shot.pixel(x, y), colour);
+        if (y <= rect.bottom() && hits * 2 > rect.width()) {
+            ++run;
+        } else if (run > 0) {
+            runs.append(run);
+            run = 0;
+        }
+    }
+    return runs;
 }
 
 inline void click(const QPoint &p)
@@ -212,8 +279,16 @@ class Session
 {
 public:
     // camsim_args: size, rate and the like for the simulated camera.
-    explicit Session(const QSize &picture, const QStringList &camsim_args) : picture(picture), camsim_args(camsim_args)
+    // program_log: where the program's log goes (empty: nowhere, or the
+    // terminal with PZ_TEST_VERBOSE).
+    // prepare_home: called with the new home folder before the program starts
+    // (settings to start with).
+    explicit Session(const QSize &picture, const QStringList &camsim_args, const QString &program_log = QString(),
+                     const std::function<void(const QString &)> &prepare_home = {})
+        : picture(picture), camsim_args(camsim_args), program_log(program_log)
     {
+        if (prepare_home)
+            prepare_home(home.path());
         start_camsim();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
@@ -223,7 +298,10 @@ public:
         app.setProcessEnvironment(env);
         // The program logs every step; PZ_TEST_VERBOSE shows it.
         app.setStandardOutputFile(QProcess::nullDevice());
-        if (qEnvironmentVariableIsEmpty("PZ_TEST_VERBOSE"))
+        // A suite that reads the program's log names a file for it.
+        if (!program_log.isEmpty())
+            app.setStandardErrorFile(program_log);
+        else if (qEnvironmentVariableIsEmpty("PZ_TEST_VERBOSE"))
             app.setStandardErrorFile(QProcess::nullDevice());
         else
             app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -263,7 +341,7 @@ public:
     {
         XWin best;
         for (const XWin &w : viewable_children(dpy, DefaultRootWindow(dpy)))
-            if (area(w.rect) > area(best.rect))
+            if (area(w.rect) > area(best.rect) && !is_annotation(dpy, w.id))
                 best = w;
         return best;
     }
@@ -274,7 +352,7 @@ public:
         const Window main = main_window().id;
         QVector<XWin> out;
         for (const XWin &w : viewable_children(dpy, DefaultRootWindow(dpy)))
-            if (w.id != main && w.rect.width() > 50 && w.rect.height() > 50)
+            if (w.id != main && w.rect.width() > 50 && w.rect.height() > 50 && !is_annotation(dpy, w.id))
                 out.append(w);
         return out;
     }
@@ -349,6 +427,7 @@ public:
 
     QSize picture;
     QStringList camsim_args;
+    QString program_log;
     QString last_error;
     QElapsedTimer since_start; // from the program's start
     QTemporaryDir home;

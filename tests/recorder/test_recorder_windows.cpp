@@ -9,6 +9,7 @@
 #include "RecordCtrl.h"
 #include "RecordWidget.h"
 #include "logic/ElapsedTime.h"
+#include "platform/CompositorWatch.h"
 #include "platform/Sollun.h"
 
 #include <QDir>
@@ -252,4 +253,35 @@ TEST_F(RecorderProgram, MissingLibraryRootShowsErrnoAndQuits)
     EXPECT_EQ(closer.titles, QStringList{QCoreApplication::translate("MainWidget", "提示")});
     EXPECT_TRUE(QFile::exists(settingsPath()));
     EXPECT_EQ(QFile(settingsPath()).size(), 0);
+}
+
+// Without a compositor X11 shows a translucent window's inside black; the
+// selector then shows only its frame and controls, and what lies below stays
+// visible inside it. With one, the whole window blends.
+TEST_F(RegionSelector, InsideShowsWhatLiesBelowWithOrWithoutACompositor)
+{
+    QWidget below;
+    below.setWindowFlags(Qt::FramelessWindowHint);
+    below.setStyleSheet(QStringLiteral("background: rgb(200, 30, 30);"));
+    below.setGeometry(w.geometry());
+    below.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&below));
+    w.raise();
+    const platform::CompositorWatch compositor;
+    const QPoint centre(w.width() / 2, w.height() / 3);
+    if (compositor.active()) {
+        EXPECT_TRUE(w.mask().isEmpty());
+    } else {
+        EXPECT_FALSE(w.mask().contains(centre)) << "the inside would show black";
+        EXPECT_TRUE(w.mask().contains(QPoint(0, w.height() / 2))) << "the frame line is gone";
+        for (const char *name : {"startBtn", "cancelBtn", "fullBtn"}) {
+            QPushButton *b = button(&w, name);
+            EXPECT_TRUE(w.mask().contains(b->mapTo(&w, b->rect().center()))) << name;
+        }
+    }
+    QTest::qWait(300);
+    const QPoint g = w.mapToGlobal(centre);
+    const QColor seen = QGuiApplication::primaryScreen()->grabWindow(0, g.x(), g.y(), 1, 1).toImage().pixelColor(0, 0);
+    EXPECT_GT(seen.red(), 150) << "inside the selector: " << seen.name().toStdString();
+    EXPECT_LT(seen.green(), 80);
 }

@@ -5,7 +5,7 @@
 #include "platform/CaptureGeometry.h"
 #include "platform/RecordingClock.h"
 #include "platform/Sollun.h"
-#include "shell/SingleInstance.h"
+#include "SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,17 +1,12 @@
+// The one GoogleTest entry of every suite. Suites that show windows get a
+// QApplication; where no display is set (build-time listing, or a suite run
+// without X) a QCoreApplication serves queued signals and Qt's image readers.
 #include <QApplication>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <cstdio>
-
-#ifdef PZ_SANITIZED
-// SDL and the GL driver it loads (and unloads at exit) keep a few allocations
-// for the process lifetime, which the leak checker cannot attribute; leak
-// checking stays on for the suites without a window, which own all their memory.
-extern "C" const char *__asan_default_options()
-{
-    return "detect_leaks=0";
-}
-#endif
+#include <memory>
 
 namespace {
 // The camera library logs every frame size, camera object and snapshot; keep
@@ -21,6 +16,12 @@ void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &mes
     if (type == QtDebugMsg || type == QtInfoMsg)
         return;
     fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           || qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen");
 }
 } // namespace
 
@@ -32,6 +33,10 @@ int main(int argc, char **argv)
         return RUN_ALL_TESTS();
     if (qEnvironmentVariableIsEmpty("PZ_TEST_VERBOSE"))
         qInstallMessageHandler(quietHandler);
-    QApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (hasDisplay())
+        app = std::make_unique<QApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -48,6 +48,8 @@ public:
 
     bool listen(QString *error);
     qint64 framesSent() const { return m_counter; }
+    // Picture stream connections open right now.
+    int clientCount() const { return m_clients.size(); }
     QSize frameSize() const { return m_options.size; }
 
     // Called after the last byte of a frame was handed to the kernel, with

@@ -192,6 +192,13 @@ def g_video_file(ink, solid):
         + '<path d="M10.3 10l4 2-4 2z" fill="%s" stroke="%s" stroke-width="1.2" stroke-linejoin="round"/>' % (ink, ink)
 
 
+def g_book(ink, solid):
+    # Pages bound into one document: a back page, a front page with lines.
+    return strokes(ink, '<path d="M8.5 4.5h9a2 2 0 0 1 2 2v11"/>'
+                        '<rect x="4.5" y="7.5" width="11" height="14" rx="1.5"/>'
+                        '<path d="M7.5 12h5M7.5 15h5M7.5 18h3"/>')
+
+
 def g_crop(ink, solid):
     return strokes(ink, '<path d="M6.5 2.5v15h15"/><path d="M2.5 6.5h15v15"/>')
 
@@ -408,6 +415,7 @@ def draw_all():
         ("status_lrotationbtn", g_rot_left), ("status_rrotationbtn", g_rot_right),
         ("Mirror_lockbtn", g_mirror), ("status_mirrorbtn", g_mirror),
         ("status_photographbtn", g_camera), ("status_cutbtn", g_crop),
+        ("status_pdfbtn", g_book),
         # main toolbar only (names follow the button object names)
         ("status_selectcamerabtn", g_doccam), ("status_autofocus", g_focus),
         ("status_screenrecord", g_screen_record), ("status_scanmgr", g_folder_picture),

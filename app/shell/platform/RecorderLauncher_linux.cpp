@@ -1,6 +1,6 @@
 #include "RecorderLauncher.h"
 
-#include <QDebug>
+#include "LogCategories.h"
 #include <QProcess>
 
 namespace platform {
@@ -12,7 +12,7 @@ bool launchRecorder(const QString& programDir)
     const QString program = programDir + QStringLiteral("/Sollun");
     const bool started = QProcess::startDetached(program, QStringList());
     if (!started)
-        qDebug() << "recorder not started" << program;
+        qCDebug(lcShell) << "recorder not started" << program;
     return started;
 }
 

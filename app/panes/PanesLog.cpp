@@ -1,0 +1,3 @@
+#include "panes/PanesLog.h"
+
+Q_LOGGING_CATEGORY(lcPanes, "pz.panes")

@@ -1,0 +1,3 @@
+#include "platform/RecordingLibraryLog.h"
+
+Q_LOGGING_CATEGORY(lcRecordingLibrary, "pz.recorder.library")
