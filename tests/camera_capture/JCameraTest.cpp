@@ -3,6 +3,7 @@
 #include "FrameFormat.h"
 #include "SyntheticBackend.h"
 #include "SyntheticFrames.h"
+#include "WaitFor.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -27,19 +28,6 @@ VideoInfo cap(int format, int w, int h, long long maxInterval = kFast)
     c.maxInterval = maxInterval;
     c.format = format;
     return c;
-}
-
-template <typename Pred>
-bool waitFor(Pred pred, int ms = 5000)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
 }
 
 // What the frame callback saw, copied out on the capture thread.

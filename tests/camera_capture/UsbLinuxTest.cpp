@@ -8,6 +8,7 @@
 #include "UsbFrameConverter.h"
 #include "V4l2Backend.h"
 #include "V4l2Formats.h"
+#include "WaitFor.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -25,18 +26,6 @@
 using namespace capture;
 
 namespace {
-
-template <typename Pred>
-bool waitFor(Pred pred, int ms = 3000)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 // A /dev with one node, video0, answered by a FakeV4l2Io.
 class OneCamera

@@ -5,6 +5,7 @@
 #include "V4l2Capabilities.h"
 #include "V4l2Device.h"
 #include "V4l2Formats.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +18,6 @@
 using namespace capture;
 
 namespace {
-
-template <typename Pred>
-bool waitFor(Pred pred, int ms = 3000)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 // A typical UVC webcam: MJPEG at two sizes, YUYV at one, and an H.264 stream we cannot use.
 RecordedCamera webcam()

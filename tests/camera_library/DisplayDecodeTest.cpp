@@ -1,30 +1,12 @@
 // How large the display decodes a JPEG: no larger than it shows it, down to
 // an eighth in the DCT, and back to full size as soon as it is shown larger.
 #include "CSDLShow.h"
+#include "DisplayFrames.h"
 #include "TestPicture.h"
 #include "TestSupport.h"
 #include "TurboJpegDecoder.h"
 
-#include <QBuffer>
 #include <gtest/gtest.h>
-
-namespace {
-
-QByteArray testJpeg(int w, int h, quint32 counter)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    TestPicture::render(w, h, counter).save(&buffer, "JPG", 90);
-    return bytes;
-}
-
-int decode(CSDLShow &show, const QByteArray &jpeg)
-{
-    return show.decodeJpeg(reinterpret_cast<const uchar *>(jpeg.constData()), jpeg.size());
-}
-
-} // namespace
 
 TEST(DisplayDecode, ScaleDivisorLeavesAtLeastTheShownSize)
 {

@@ -1,5 +1,6 @@
 // CSDLShow drawing into a real X window.
 #include "CSDLShow.h"
+#include "DisplayFrames.h"
 #include "TestPicture.h"
 #include "TestSupport.h"
 
@@ -18,25 +19,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray jpegOf(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 90);
-    return bytes;
-}
-
-QByteArray testJpeg(int w, int h, quint32 counter = 0)
-{
-    return jpegOf(TestPicture::render(w, h, counter));
-}
-
-int decode(CSDLShow &show, const QByteArray &jpeg)
-{
-    return show.decodeJpeg(reinterpret_cast<const uchar *>(jpeg.constData()), jpeg.size());
-}
 
 bool isYellow(const QColor &c)
 {
