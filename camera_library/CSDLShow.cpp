@@ -456,18 +456,36 @@ SDL_Surface *CSDLShow::windowSurfaceFor(const QRect &area) const
     return surface;
 }
 
+// Only the part inside the window is turned and converted: a picture shown
+// at its own size may be larger than the window (actual size, turned).
 bool CSDLShow::drawIntoWindow(const QRect &covered, int orientation, const QSize &size)
 {
-    SDL_Surface *surface = windowSurfaceFor(covered);
-    if (!surface || covered.size() != size || m_source.planes.width == 0)
+    int width = 0, height = 0;
+    if (covered.size() != size || m_source.planes.width == 0 || !m_window)
+        return false;
+    SDL_GetWindowSize(m_window, &width, &height);
+    const QRect visible = covered.intersected(QRect(0, 0, width, height));
+    SDL_Surface *surface = windowSurfaceFor(visible);
+    if (!surface || visible.isEmpty())
         return false;
     const Shown wanted{covered, orientation, m_sourceSerial, surface};
     if (m_inWindow == wanted)
         return true;
+    PlaneTransforms::Planes source = m_source.planes;
+    const QRect part = visible.translated(-covered.topLeft());
+    if (part.size() != size) {
+        const QSize unturned = PlaneTransforms::isSideways(orientation) ? size.transposed() : size;
+        if (QSize(source.width, source.height) != unturned)
+            return false;
+        source = PlaneTransforms::cropped(source, m_source.layout,
+                                          PlaneTransforms::sourceRectFor(part, size, orientation));
+        if (source.width == 0)
+            return false;
+    }
     SDL_RenderFlush(m_renderer.get()); // the white around goes first
-    uchar *pixels = static_cast<uchar *>(surface->pixels) + ptrdiff_t(covered.y()) * surface->pitch + covered.x() * 4;
-    const PlaneTransforms::Planes planes =
-        PlaneTransforms::oriented(m_source.planes, m_source.layout, orientation, size, m_scaledPlanes, m_turnedPlanes);
+    uchar *pixels = static_cast<uchar *>(surface->pixels) + ptrdiff_t(visible.y()) * surface->pitch + visible.x() * 4;
+    const PlaneTransforms::Planes planes = PlaneTransforms::oriented(source, m_source.layout, orientation, part.size(),
+                                                                     m_scaledPlanes, m_turnedPlanes);
     if (planes.width == 0
         || !PlaneTransforms::toArgb(planes, m_source.layout, m_source.fullRange, pixels, surface->pitch)) {
         m_inWindow = Shown();

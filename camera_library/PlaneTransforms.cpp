@@ -103,6 +103,47 @@ Planes oriented(const Planes &source, int layout, int orientation, const QSize &
     return planes;
 }
 
+QRect sourceRectFor(const QRect &part, const QSize &shownSize, int orientation)
+{
+    const int quarters = orientation / 2;
+    // Undo the turn: the size and part before it, in the flipped picture.
+    const QSize size = quarters % 2 != 0 ? shownSize.transposed() : shownSize;
+    const int W = size.width(), H = size.height();
+    QRect r;
+    switch (quarters) {
+    case 1: // (x, y) was turned to (H - 1 - y, x)
+        r = QRect(part.y(), H - part.x() - part.width(), part.height(), part.width());
+        break;
+    case 2:
+        r = QRect(W - part.x() - part.width(), H - part.y() - part.height(), part.width(), part.height());
+        break;
+    case 3: // (x, y) was turned to (y, W - 1 - x)
+        r = QRect(W - part.y() - part.height(), part.x(), part.height(), part.width());
+        break;
+    default:
+        r = part;
+    }
+    if (orientation % 2 != 0) // undo the upside-down flip
+        r.moveTop(H - r.y() - r.height());
+    return r;
+}
+
+Planes cropped(const Planes &planes, int layout, const QRect &rect)
+{
+    const int xStep = layout == 444 ? 1 : 2;
+    const int yStep = layout == 420 ? 2 : 1;
+    if (rect.isEmpty() || rect.x() < 0 || rect.y() < 0 || rect.right() >= planes.width
+        || rect.bottom() >= planes.height || rect.x() % xStep != 0 || rect.y() % yStep != 0)
+        return Planes();
+    Planes part = planes;
+    part.data[0] += ptrdiff_t(rect.y()) * planes.pitch[0] + rect.x();
+    for (int i = 1; i < 3; ++i)
+        part.data[i] += ptrdiff_t(rect.y() / yStep) * planes.pitch[i] + rect.x() / xStep;
+    part.width = rect.width();
+    part.height = rect.height();
+    return part;
+}
+
 QSize targetSize(const QSize &frameSize, int orientation, const QSize &shown)
 {
     const QSize full = isSideways(orientation) ? frameSize.transposed() : frameSize;

@@ -52,6 +52,15 @@ inline bool isSideways(int orientation) { return (orientation / 2) % 2 != 0; }
 Planes oriented(const Planes &source, int layout, int orientation, const QSize &size,
                 std::vector<uint8_t> &scaledBuffer, std::vector<uint8_t> &turnedBuffer);
 
+// The part of the source picture that ends up in part (a rectangle of a
+// picture of shownSize, as shown in that orientation), when the picture is
+// shown at its own size.
+QRect sourceRectFor(const QRect &part, const QSize &shownSize, int orientation);
+
+// A rectangle of the planes, sharing their bytes; width 0 when its corner
+// would split a chroma sample (odd for a subsampled side).
+Planes cropped(const Planes &planes, int layout, const QRect &rect);
+
 // Size to convert a frame of frameSize to when shown in orientation inside an
 // area of shown pixels: the frame's own size, turned; or the area when it is
 // smaller both ways, so fewer pixels are converted and copied.

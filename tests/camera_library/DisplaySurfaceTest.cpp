@@ -277,6 +277,35 @@ TEST(DisplaySurface, EveryQuarterTurnAndFlipMatchesTheTurnedPicture)
     EXPECT_LT(error.mean, 2.0) << "redrawn turned without a new frame";
 }
 
+// Shown at its own size a picture may be larger than the window; only the
+// part inside is drawn, turned and mirrored as the whole would be.
+TEST(DisplaySurface, PictureLargerThanTheWindowShowsTheRightPart)
+{
+    const QSize windowSize(320, 240);
+    DisplayWindow window(windowSize.width(), windowSize.height());
+    CSDLShow show;
+    ASSERT_TRUE(show.attach(window.handle()));
+    const QImage chart = colourChart(400, 300);
+    const QByteArray jpeg = encodeTurbo(chart, TJSAMP_420);
+    const std::vector<uchar> planes = i420Of(chart, false);
+    for (const QRect &rect : {QRect(-40, -30, 400, 300), QRect(-100, 20, 400, 300), QRect(10, -61, 400, 300)}) {
+        for (int rotation : {0, 90, 270}) {
+            for (int flip : {0, 1, 3}) {
+                for (const bool usb : {false, true}) {
+                    ASSERT_EQ(usb ? show.uploadI420(planes.data(), 400, 300) : decode(show, jpeg), 1);
+                    show.draw(rect, rotation, flip);
+                    const QImage expected =
+                        turnedReference(usb ? chart : decodeTurbo(jpeg), windowSize, rect, rotation, flip);
+                    ColourError error;
+                    waitUntil([&] { error = compare(window.grab(), expected); return error.mean < 2.0; }, 3000);
+                    EXPECT_LT(error.mean, 2.0) << (usb ? "I420 " : "JPEG ") << rect.x() << "," << rect.y()
+                                               << " rotation " << rotation << " flip " << flip;
+                }
+            }
+        }
+    }
+}
+
 // SysV shared memory segments mapped into this process, by size.
 std::vector<long> sharedSegments()
 {

@@ -157,3 +157,40 @@ TEST(PlaneTransforms, CoveredAreaOfQuarterTurnsAboutTheRectanglesCentre)
     for (const Case &c : cases)
         EXPECT_EQ(coveredArea(c.rect, c.rotation), c.expected) << c.rotation;
 }
+
+// Only the visible part of a picture larger than the window is turned and
+// converted: the part cut from the source first must come out as the same
+// part of the whole picture turned.
+TEST(PlaneTransforms, PartOfTheSourceTurnsIntoThatPartOfThePicture)
+{
+    int checked = 0;
+    for (const int layout : {444, 422, 420}) {
+        for (const QSize size : {QSize(12, 8), QSize(9, 7)}) {
+            const Picture source = numbered(layout, size.width(), size.height());
+            for (int o = 0; o < 8; ++o) {
+                const QSize shown = isSideways(o) ? size.transposed() : size;
+                std::vector<uint8_t> a, b, c, d;
+                const Planes whole = oriented(source.planes, layout, o, shown, a, b);
+                for (const QRect part : {QRect(QPoint(0, 0), shown), QRect(2, 2, 4, 3), QRect(0, 4, shown.width(), 2),
+                                         QRect(1, 1, 3, 5)}) {
+                    SCOPED_TRACE(testing::Message() << layout << " " << size.width() << "x" << size.height()
+                                                    << " orientation " << o << " part " << part.x() << ","
+                                                    << part.y() << " " << part.width() << "x" << part.height());
+                    const QRect from = sourceRectFor(part, shown, o);
+                    ASSERT_TRUE(QRect(QPoint(0, 0), size).contains(from));
+                    const Planes cut = cropped(source.planes, layout, from);
+                    if (cut.width == 0)
+                        continue; // its corner splits a chroma sample; the caller draws otherwise
+                    const Planes out = oriented(cut, layout, o, part.size(), c, d);
+                    ASSERT_EQ(QSize(out.width, out.height), part.size());
+                    for (int y = 0; y < part.height(); ++y)
+                        for (int x = 0; x < part.width(); ++x)
+                            ASSERT_EQ(sample(out, 0, x, y), sample(whole, 0, part.x() + x, part.y() + y))
+                                << "at " << x << "," << y;
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
