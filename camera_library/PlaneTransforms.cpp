@@ -53,9 +53,13 @@ Planes scaled(const Planes &from, int layout, const QSize &size, std::vector<uin
         return from;
     Planes to = packedPlanes(buffer, layout, size.width(), size.height());
     const auto scale = layout == 420 ? libyuv::I420Scale : layout == 422 ? libyuv::I422Scale : libyuv::I444Scale;
+    // Shrinking by up to half, bilinear filtering reads every source pixel
+    // already and is several times faster than the box filter at uneven
+    // ratios; beyond half only the box filter does not drop pixels.
+    const bool byMoreThanHalf = size.width() * 2 < from.width || size.height() * 2 < from.height;
     if (scale(from.data[0], from.pitch[0], from.data[1], from.pitch[1], from.data[2], from.pitch[2], from.width,
               from.height, writable(to.data[0]), to.pitch[0], writable(to.data[1]), to.pitch[1], writable(to.data[2]),
-              to.pitch[2], to.width, to.height, libyuv::kFilterBox) != 0)
+              to.pitch[2], to.width, to.height, byMoreThanHalf ? libyuv::kFilterBox : libyuv::kFilterBilinear) != 0)
         return Planes();
     return to;
 }

@@ -26,7 +26,7 @@ Planes packedPlanes(std::vector<uint8_t> &buffer, int layout, int width, int hei
 // The same picture upside down, read from the last row up; no pixel moves.
 Planes bottomUp(Planes planes, int layout);
 
-// Box-filtered to another size into buffer; width 0 on failure.
+// Filtered to another size into buffer; width 0 on failure.
 Planes scaled(const Planes &from, int layout, const QSize &size, std::vector<uint8_t> &buffer);
 
 // Turned clockwise by quarters x 90 degrees into buffer; width 0 on failure.

@@ -195,6 +195,18 @@ TEST(DisplaySurface, ColoursOnScreenMatchTheReferenceDecode)
     const std::vector<uchar> full = i420Of(chart, true);
     const Case cases[] = {
         {"JPEG 4:2:0", [&] { return decode(show, jpeg420); }, decodeTurbo(jpeg420)},
+        {"JPEG 4:2:0 decoded into the window",
+         [&] {
+             const auto *bytes = reinterpret_cast<const uchar *>(jpeg420.constData());
+             return show.showJpeg(bytes, jpeg420.size(), QRect(0, 0, w, h), 0, 0, false);
+         },
+         decodeTurbo(jpeg420)},
+        {"JPEG 4:2:2 decoded into the window",
+         [&] {
+             const auto *bytes = reinterpret_cast<const uchar *>(jpeg422.constData());
+             return show.showJpeg(bytes, jpeg422.size(), QRect(0, 0, w, h), 0, 0, false);
+         },
+         decodeTurbo(jpeg422)},
         {"JPEG 4:2:2", [&] { return decode(show, jpeg422); }, decodeTurbo(jpeg422)},
         {"JPEG 4:4:4", [&] { return decode(show, jpeg444); }, decodeTurbo(jpeg444)},
         {"JPEG grey", [&] { return decode(show, jpegGrey); }, decodeTurbo(jpegGrey)},
