@@ -6,7 +6,6 @@
 #include "TurboJpegDecoder.h"
 #include "platform/NativeWindowSize.h"
 
-#include <QVector>
 #include <SDL.h>
 #include <atomic>
 #include <mutex>
@@ -383,21 +382,12 @@ void CSDLShow::fillAround(const QRect &picture)
     }
     m_whiteAround = picture;
     m_whiteAroundWindow = QSize(width, height);
-    const QRect window(0, 0, width, height);
-    const QRect bands[] = {
-        QRect(0, 0, width, inner.top()),
-        QRect(0, inner.bottom() + 1, width, height - inner.bottom() - 1),
-        QRect(0, inner.top(), inner.left(), inner.height()),
-        QRect(inner.right() + 1, inner.top(), width - inner.right() - 1, inner.height()),
-    };
-    QVector<SDL_Rect> rects;
-    for (const QRect &band : bands) {
-        const QRect r = band.intersected(window);
-        if (!r.isEmpty())
-            rects.append(SDL_Rect{r.x(), r.y(), r.width(), r.height()});
-    }
-    if (!rects.isEmpty())
-        SDL_RenderFillRects(m_renderer.get(), rects.constData(), rects.size());
+    const PlaneTransforms::Bands bands = PlaneTransforms::bandsAround(picture, m_whiteAroundWindow);
+    SDL_Rect rects[4];
+    for (int i = 0; i < bands.count; ++i)
+        rects[i] = SDL_Rect{bands.rects[i].x(), bands.rects[i].y(), bands.rects[i].width(), bands.rects[i].height()};
+    if (bands.count > 0)
+        SDL_RenderFillRects(m_renderer.get(), rects, bands.count);
 }
 
 // The software renderer draws into a window surface that keeps its pixels

@@ -156,6 +156,29 @@ QSize targetSize(const QSize &frameSize, int orientation, const QSize &shown)
     return shown;
 }
 
+Bands bandsAround(const QRect &picture, const QSize &window)
+{
+    Bands bands;
+    const QRect inner = picture.adjusted(1, 1, -1, -1);
+    const int width = window.width(), height = window.height();
+    const QRect around[] = {
+        QRect(0, 0, width, inner.top()),
+        QRect(0, inner.bottom() + 1, width, height - inner.bottom() - 1),
+        QRect(0, inner.top(), inner.left(), inner.height()),
+        QRect(inner.right() + 1, inner.top(), width - inner.right() - 1, inner.height()),
+    };
+    for (const QRect &band : around) {
+        // A picture reaching past the window leaves no band on that side
+        // (QRect would take the negative extent the other way round).
+        if (band.width() <= 0 || band.height() <= 0)
+            continue;
+        const QRect r = band.intersected(QRect(QPoint(0, 0), window));
+        if (!r.isEmpty())
+            bands.rects[bands.count++] = r;
+    }
+    return bands;
+}
+
 QRect coveredArea(const QRect &rect, int rotation)
 {
     const int turn = ((rotation % 360) + 360) % 360;

@@ -66,6 +66,15 @@ Planes cropped(const Planes &planes, int layout, const QRect &rect);
 // smaller both ways, so fewer pixels are converted and copied.
 QSize targetSize(const QSize &frameSize, int orientation, const QSize &shown);
 
+// The window outside picture and a one-pixel band inside its edge, as up
+// to four rectangles clipped to the window; count 0 when nothing is left.
+struct Bands
+{
+    QRect rects[4];
+    int count = 0;
+};
+Bands bandsAround(const QRect &picture, const QSize &window);
+
 // Window area a picture drawn into rect and turned by rotation covers, for
 // quarter turns; empty for other angles. SDL turns clockwise about
 // (w / 2, h / 2) of the rectangle.

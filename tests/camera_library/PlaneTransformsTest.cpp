@@ -194,3 +194,28 @@ TEST(PlaneTransforms, PartOfTheSourceTurnsIntoThatPartOfThePicture)
     }
     EXPECT_GT(checked, 100);
 }
+
+TEST(PlaneTransforms, WhiteBandsCoverTheWindowOutsideThePictureAndItsEdge)
+{
+    struct Case { QRect picture; QSize window; int count; };
+    const Case cases[] = {
+        {{10, 20, 100, 50}, {200, 100}, 4},
+        {{0, 0, 200, 100}, {200, 100}, 4},     // only the one-pixel edge inside
+        {{-50, -50, 400, 300}, {200, 100}, 0}, // larger than the window all round
+        {{-50, 10, 400, 50}, {200, 100}, 2},   // above and below only
+    };
+    for (const Case &c : cases) {
+        const Bands bands = bandsAround(c.picture, c.window);
+        EXPECT_EQ(bands.count, c.count) << c.picture.x() << "," << c.picture.y();
+        const QRect inner = c.picture.adjusted(1, 1, -1, -1);
+        // Every window pixel is in exactly one band or inside the inner picture.
+        for (int y = 0; y < c.window.height(); ++y) {
+            for (int x = 0; x < c.window.width(); ++x) {
+                int in = inner.contains(x, y) ? 1 : 0;
+                for (int i = 0; i < bands.count; ++i)
+                    in += bands.rects[i].contains(x, y) ? 1 : 0;
+                ASSERT_EQ(in, 1) << "pixel " << x << "," << y;
+            }
+        }
+    }
+}
