@@ -20,7 +20,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -151,7 +150,13 @@ void RecordCtrl::onLibraryStarted()
     qCDebug(lcRecorder) << "录像开始" << (m_t2 - m_t1) << (m_t1 - m_t0);
     show();
     m_countdown->hide();
-    QThread::msleep(100);
+    // The library takes its first picture when this returns. Until then the
+    // countdown must be gone from the screen: serve events while waiting, so
+    // the hide reaches the display and the windows beneath repaint (a blocked
+    // thread would leave "开始录制" on the first frames).
+    Sleep(100);
+    if (!m_library->isRecording()) // stopped or failed while waiting
+        return;
     m_timer->start(1000);
     m_selector->setRecordingStyle();
     m_selector->repaint();

@@ -10,27 +10,27 @@
 #include <QGraphicsLineItem>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPathStroker>
+#include <QBitmap>
 #include <QShortcut>
 
 namespace {
 
-// The pixels a segment covers, with half a pixel to spare on each side.
+// Exactly the pixels a segment paints when drawn without antialiasing (as
+// the view draws while there is no compositor): any pixel more would show
+// black, any less would cut the stroke.
 QRegion segmentRegion(const QGraphicsLineItem *segment)
 {
-    const QLineF line = segment->line();
-    const qreal width = segment->pen().widthF() + 1;
-    if (line.p1() == line.p2()) {
-        const QRectF dot(line.p1() - QPointF(width / 2, width / 2), QSizeF(width, width));
-        return QRegion(dot.toAlignedRect(), QRegion::Ellipse);
-    }
-    QPainterPath path(line.p1());
-    path.lineTo(line.p2());
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    return QRegion(stroker.createStroke(path).toFillPolygon().toPolygon(), Qt::WindingFill);
+    const QRect box = segment->boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    QImage bits(box.size(), QImage::Format_ARGB32_Premultiplied);
+    bits.fill(Qt::transparent);
+    QPainter p(&bits);
+    p.translate(-box.topLeft());
+    QPen pen = segment->pen();
+    pen.setColor(Qt::black);
+    p.setPen(pen);
+    p.drawLine(segment->line());
+    p.end();
+    return QRegion(QBitmap::fromImage(bits.createAlphaMask())).translated(box.topLeft());
 }
 
 } // namespace

@@ -37,8 +37,6 @@ ShowVideoWidget::ShowVideoWidget(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAutoFillBackground(false);
     setMouseTracking(true);
-    platform::prepareMediaPlayback();
-    m_player = new QMediaPlayer(this, QMediaPlayer::VideoSurface);
     m_video = new QVideoWidget(this);
     m_video->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_video->setMouseTracking(true);
@@ -46,7 +44,6 @@ ShowVideoWidget::ShowVideoWidget(QWidget *parent) : QWidget(parent)
     black.setColor(QPalette::Window, Qt::black);
     m_video->setPalette(black);
     m_video->setAutoFillBackground(true);
-    m_player->setVideoOutput(m_video);
 
     m_bar = new QWidget(this);
     m_bar->setMaximumHeight(kBar);
@@ -92,14 +89,11 @@ ShowVideoWidget::ShowVideoWidget(QWidget *parent) : QWidget(parent)
 
     connect(m_backbtn, &QPushButton::clicked, this, &ShowVideoWidget::on_backbtn_clicked);
     connect(m_playbtn, &QPushButton::clicked, this, &ShowVideoWidget::on_stopbtn_clicked);
-    connect(m_player, &QMediaPlayer::durationChanged, this, &ShowVideoWidget::set_sider);
-    connect(m_player, &QMediaPlayer::positionChanged, this, &ShowVideoWidget::set_value);
-    connect(m_player, &QMediaPlayer::stateChanged, this, &ShowVideoWidget::set_stopbtn_state);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &ShowVideoWidget::mediaStatusChanged);
-    connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
-            &ShowVideoWidget::playerError);
     connect(m_slider, &QSlider::sliderMoved, this, &ShowVideoWidget::on_horizontalSlider_sliderMoved);
-    connect(m_slider, &QSlider::sliderReleased, this, [this] { m_player->setPosition(m_slider->value()); });
+    connect(m_slider, &QSlider::sliderReleased, this, [this] {
+        if (m_player)
+            m_player->setPosition(m_slider->value());
+    });
     // Told without a nested event loop: the player and the other panes keep running.
     connect(this, &ShowVideoWidget::send_play_error, this, [this](const QString &text) {
         auto *box = new QMessageBox(QMessageBox::Warning, tr("提示"), text, QMessageBox::Ok, this);
@@ -111,7 +105,26 @@ ShowVideoWidget::ShowVideoWidget(QWidget *parent) : QWidget(parent)
 
 ShowVideoWidget::~ShowVideoWidget()
 {
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
+}
+
+// Made on the first video: eight idle media pipelines would cost every start
+// of the program time and memory for a pane most lessons never use.
+QMediaPlayer *ShowVideoWidget::ensurePlayer()
+{
+    if (m_player)
+        return m_player;
+    platform::prepareMediaPlayback();
+    m_player = new QMediaPlayer(this, QMediaPlayer::VideoSurface);
+    m_player->setVideoOutput(m_video);
+    connect(m_player, &QMediaPlayer::durationChanged, this, &ShowVideoWidget::set_sider);
+    connect(m_player, &QMediaPlayer::positionChanged, this, &ShowVideoWidget::set_value);
+    connect(m_player, &QMediaPlayer::stateChanged, this, &ShowVideoWidget::set_stopbtn_state);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &ShowVideoWidget::mediaStatusChanged);
+    connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
+            &ShowVideoWidget::playerError);
+    return m_player;
 }
 
 void ShowVideoWidget::play_file(const QString &filename)
@@ -121,15 +134,17 @@ void ShowVideoWidget::play_file(const QString &filename)
     m_slider->setRange(0, 0);
     m_position->setText(MediaTime::text(0));
     m_duration->setText(MediaTime::text(0));
-    m_player->setMedia(QUrl::fromLocalFile(QFileInfo(filename).absoluteFilePath()));
+    ensurePlayer()->setMedia(QUrl::fromLocalFile(QFileInfo(filename).absoluteFilePath()));
     showPauseLook();
     m_player->play();
 }
 
 void ShowVideoWidget::stop_play()
 {
-    m_player->stop();
-    m_player->setMedia(QMediaContent());
+    if (m_player) {
+        m_player->stop();
+        m_player->setMedia(QMediaContent());
+    }
     m_file.clear();
     showPauseLook();
     hide();
@@ -165,12 +180,15 @@ void ShowVideoWidget::set_value(qint64 value)
 void ShowVideoWidget::on_horizontalSlider_sliderMoved(int position)
 {
     qCDebug(lcContent) << "seek" << position;
-    m_player->setPosition(position);
+    if (m_player)
+        m_player->setPosition(position);
 }
 
 void ShowVideoWidget::on_stopbtn_clicked()
 {
     qCDebug(lcContent) << "stoptest";
+    if (!m_player)
+        return;
     if (m_player->state() == QMediaPlayer::PlayingState) {
         m_player->pause();
         showPlayLook();

@@ -25,6 +25,7 @@ public:
     void stop_play();
     void adaptSize(double s);
 
+    // The pane's player; made with the first video (null before).
     QMediaPlayer *player() const { return m_player; }
     QString position_text() const;
     QString duration_text() const;
@@ -50,6 +51,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    QMediaPlayer *ensurePlayer();
     void mediaStatusChanged(QMediaPlayer::MediaStatus status);
     void playerError(QMediaPlayer::Error error);
     void showPlayLook();

@@ -2,6 +2,7 @@
 
 #include "LogCategories.h"
 #include "FolderListing.h"
+#include "JpegThumbnail.h"
 
 #include <QImageReader>
 #include <QThread>
@@ -67,18 +68,15 @@ QImage ThumbnailLoader::decode(const QString &path, const QSize &box)
     if (!full.isValid() || full.isEmpty())
         return QImage();
     const QSize shown = full.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-    // JPEG scales by 1/2, 1/4 or 1/8 inside the decoder: ask for the smallest
-    // of those still at least the shown size, with the decoder's fast path
-    // (quality below 50), and scale the small rest smoothly here.
-    const bool jpeg = reader.format() == "jpeg";
-    int denominator = 1;
-    while (jpeg && denominator < 8 && full.width() / (denominator * 2) >= shown.width() &&
-           full.height() / (denominator * 2) >= shown.height())
-        denominator *= 2;
-    const QSize decoded((full.width() + denominator - 1) / denominator, (full.height() + denominator - 1) / denominator);
-    reader.setScaledSize(jpeg ? decoded : shown);
-    reader.setQuality(jpeg ? 25 : 75);
-    QImage picture = reader.read();
+    // JPEG (nearly every photo) scaled inside the decoder; anything else, or
+    // a JPEG that way refuses, through Qt's reader at the shown size.
+    QImage picture;
+    if (reader.format() == "jpeg")
+        picture = JpegThumbnail::decode(path, shown);
+    if (picture.isNull()) {
+        reader.setScaledSize(shown);
+        picture = reader.read();
+    }
     if (!picture.isNull() && picture.size() != shown)
         picture = picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (picture.isNull())

@@ -129,37 +129,28 @@ void CapturingWidget::mousePressEvent(QMouseEvent *e)
     m_press_pos = e->pos();
     m_press_global = e->globalPos();
     m_press_geometry = geometry();
+    // The part pressed decides, not where the first move lands: a quick
+    // drag from the border band still resizes.
+    set_zone(G::zone_at(e->pos(), size()));
 }
 
 void CapturingWidget::mouseMoveEvent(QMouseEvent *e)
 {
-    if (m_resizing) {
+    if (m_pressed && m_zone != G::Inside) {
+        m_resizing = true;
         if (const auto r = G::resized(m_press_geometry, m_zone, e->globalPos() - m_press_global))
             setGeometry(*r);
         return;
     }
-    if (m_moving) {
-        continue_move(e->globalPos());
-        return;
-    }
-    const int zone = G::zone_at(e->pos(), size());
-    if (zone != G::Inside) {
-        set_zone(zone);
-        setCursor(G::cursor_for(zone));
-        if (m_pressed) {
-            m_resizing = true;
-            if (const auto r = G::resized(m_press_geometry, m_zone, e->globalPos() - m_press_global))
-                setGeometry(*r);
-        }
-        return;
-    }
-    set_zone(G::Inside);
-    setCursor(Qt::OpenHandCursor);
     if (m_pressed) {
         setCursor(Qt::ClosedHandCursor);
         m_moving = true;
         continue_move(e->globalPos());
+        return;
     }
+    const int zone = G::zone_at(e->pos(), size());
+    set_zone(zone);
+    setCursor(zone == G::Inside ? Qt::OpenHandCursor : G::cursor_for(zone));
 }
 
 void CapturingWidget::mouseReleaseEvent(QMouseEvent *e)

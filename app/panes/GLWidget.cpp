@@ -141,6 +141,8 @@ void GLWidget::apply_action(int n)
     }
     case 2: {
         const double ratio = m_view.fit(size(), img, device_pixel_ratio());
+        if (ratio <= 0.0)
+            break;  // no size yet: the first resize fits
         push_view();
         if (m_active && img.width() > 0)
             emit send_imgratio(ratio, 0);
@@ -556,7 +558,7 @@ QString GLWidget::save_camerashot_pic(QString pictrueformat, QString namingmode,
 {
     if (!camera_running() || !link())
         return QString::fromLatin1(SnapshotWriter::kNoCamera);
-    if (!has_signal())
+    if (!m_camera->picture_available())
         return QString::fromLatin1(SnapshotWriter::kFailed);
     return SnapshotWriter::write(link()->current_image(), SnapshotWriter::picture_folder(openfilepath, language),
                                  namingmode, namingsuffix, pictrueformat);

@@ -122,6 +122,7 @@ void PaneCamera::start(const char *log_line)
     if (!m_link)
         return;
     m_monitor.camera_started();
+    m_checked = false;
     m_timer->start(m_policy.tick_ms);
     connect(m_link.get(), &CameraLink::size_announced, this, &PaneCamera::size_announced, Qt::UniqueConnection);
     connect(m_link.get(), &CameraLink::picture_lost, this, &PaneCamera::picture_lost, Qt::UniqueConnection);
@@ -167,12 +168,25 @@ void PaneCamera::close()
     m_monitor.camera_stopped();
 }
 
+bool PaneCamera::link_delivers() const
+{
+    return m_link && !m_link->is_stoped() && m_link->is_connected();
+}
+
 PaneCamera::Check PaneCamera::check_signal()
 {
     Check c;
-    c.good = m_link && !m_link->is_stoped() && m_link->is_connected();
+    c.good = link_delivers();
     c.outcome = m_monitor.tick(c.good);
+    m_checked = true;
     return c;
+}
+
+bool PaneCamera::picture_available() const
+{
+    if (!m_running)
+        return false;
+    return m_checked ? m_monitor.has_signal() : link_delivers();
 }
 
 PaneCamera::SizeOutcome PaneCamera::take_size(int width, int height)
@@ -187,9 +201,8 @@ PaneCamera::SizeOutcome PaneCamera::take_size(int width, int height)
         return SizeOutcome::Invalid;
     }
     const ResolutionFetch::Result r = ResolutionFetch::fetch([this] { return m_link->get_resoltion_list(); });
-    if (!r.ok)
-        return SizeOutcome::NoList;
-    m_list = r.list;
+    if (r.ok)
+        m_list = r.list;
     if (QSize(width, height) == m_image) {
         qCDebug(lcPanes) << "相同";
         return SizeOutcome::Same;

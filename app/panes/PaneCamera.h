@@ -46,7 +46,7 @@ public:
         SignalMonitor::Outcome outcome;
     };
 
-    enum class SizeOutcome { NoCamera, Invalid, NoList, Same, Changed };
+    enum class SizeOutcome { NoCamera, Invalid, Same, Changed };
 
     explicit PaneCamera(const Policy &policy = pane_policy(), QObject *parent = nullptr);
     ~PaneCamera() override;
@@ -90,9 +90,16 @@ public:
     // The periodic check: good means a picture arrives.
     Check check_signal();
     bool has_signal() const { return m_monitor.has_signal(); }
+    // Whether a snapshot may read the camera's picture: the last check found
+    // one, or, before the first check since the start, the camera is linked
+    // and running right now (its picture shows long before the first check).
+    bool picture_available() const;
     SignalMonitor::State signal_state() const { return m_monitor.state(); }
 
     // A size announced by the camera; on Changed the new size is stored.
+    // The size is taken even when the camera does not answer with its
+    // resolution list (the previous list is kept): the picture must still be
+    // fitted, and the list only feeds the resolution box.
     SizeOutcome take_size(int width, int height);
     QSize image_size() const { return m_image; }
     QList<QString> resoltion_list() const { return m_list; }
@@ -111,6 +118,7 @@ signals:
 
 private:
     UsedDeviceList &used_list();
+    bool link_delivers() const;
 
     Policy m_policy;
     LinkFactory m_factory;
@@ -123,6 +131,7 @@ private:
     UsedDeviceList *m_used_in = nullptr;  // the list this camera's name went into
     bool m_created = false;
     bool m_running = false;
+    bool m_checked = false;  // a signal check ran since the start
     bool m_is_usb = false;
     QString m_device_name;
     QString m_config_key;

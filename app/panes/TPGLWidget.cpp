@@ -160,8 +160,11 @@ void TPGLWidget::set_wifiimage_size(int width, int height)
 
 void TPGLWidget::set_wifiimage_resoltion(int width, int height)
 {
+    // The wait inside lets other events run; the window may be gone after it.
+    const QPointer<TPGLWidget> self(this);
     m_camera->choose_resoltion(width, height, false);
-    camera_action(2);
+    if (self)
+        camera_action(2);
 }
 
 // ---------------------------------------------------------------- view

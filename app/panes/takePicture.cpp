@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QWheelEvent>
 
@@ -396,6 +397,18 @@ void takePicture::keyPressEvent(QKeyEvent *e)
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+// The box is a window of its own: it goes along, so it stays over the same
+// part of the picture.
+void takePicture::moveEvent(QMoveEvent *e)
+{
+    QWidget::moveEvent(e);
+    if (m_box->isVisible()) {
+        const QPoint by = e->pos() - e->oldPos();
+        m_box->move(m_box->pos() + by);
+        m_offered_box.translate(by);
+    }
 }
 
 // Closed by the window manager too: the camera and its used-USB entry go.

@@ -6,6 +6,7 @@
 //   bench_content [reference.jpg] [photos]     (X display needed)
 #include "AppPaths.h"
 #include "FileManager.h"
+#include "JpegThumbnail.h"
 #include "ThumbnailLoader.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -34,6 +36,15 @@ qint64 statusKb(const char *key)
         if (line.startsWith(key))
             return line.mid(qstrlen(key)).trimmed().split(' ').first().toLongLong();
     return -1;
+}
+
+// CPU time of the whole process (all threads) in milliseconds: on a machine
+// shared with other work the wall times stretch, the CPU spent does not.
+double cpuMs()
+{
+    rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
 // Starts a new peak: the kernel sets the high-water mark back to the current size.
@@ -105,12 +116,20 @@ int main(int argc, char **argv)
     f.open(QIODevice::ReadOnly);
     const QByteArray jpeg = f.readAll();
 
+    const double limitCpu0 = cpuMs();
     const double limit = libjpegEighthMs(jpeg, 20);
+    const double limitCpu = (cpuMs() - limitCpu0) / 20;
     QElapsedTimer one;
     one.start();
+    double c0 = cpuMs();
     for (int i = 0; i < 20; ++i)
         ThumbnailLoader::decode(first, QSize(100, 60));
     const double ours = one.nsecsElapsed() / 1e6 / 20;
+    const double oursCpu = (cpuMs() - c0) / 20;
+    c0 = cpuMs();
+    for (int i = 0; i < 20; ++i)
+        JpegThumbnail::decode(first, QSize(80, 60));
+    const double jpegOnlyCpu = (cpuMs() - c0) / 20;
     const int cores = QThread::idealThreadCount();
 
     // The loader alone, without the list: decoding on all cores.
@@ -118,16 +137,19 @@ int main(int argc, char **argv)
     for (const QString &n : QDir(folder).entryList(QDir::Files, QDir::Name))
         paths << folder + QLatin1Char('/') + n;
     qint64 loaderMs = 0;
+    double loaderCpu = 0;
     {
         ThumbnailLoader loader;
         bool done = false;
         QObject::connect(&loader, &ThumbnailLoader::finished, [&] { done = true; });
         QElapsedTimer lt;
         lt.start();
+        const double c0 = cpuMs();
         loader.load(paths, QSize(100, 60));
         while (!done)
-            app.processEvents(QEventLoop::AllEvents, 5);
+            app.processEvents(QEventLoop::WaitForMoreEvents); // blocks: no busy wait stealing a core
         loaderMs = lt.elapsed();
+        loaderCpu = cpuMs() - c0;
     }
 
     FileManager fm;
@@ -141,25 +163,31 @@ int main(int argc, char **argv)
     const qint64 rssBefore = statusKb("VmRSS:");
     QElapsedTimer t;
     t.start();
+    const double fmCpu0 = cpuMs();
     fm.open_folder_labelled("Image");
     qint64 firstMs = -1;
     while (fm.is_loading() && t.elapsed() < 120000) {
-        app.processEvents(QEventLoop::AllEvents, 5);
+        app.processEvents(QEventLoop::WaitForMoreEvents); // blocks: no busy wait stealing a core
         if (firstMs < 0 && !fm.items().isEmpty())
             firstMs = t.elapsed();
     }
     const qint64 lastMs = t.elapsed();
+    const double fmCpu = cpuMs() - fmCpu0;
     const qint64 peakGrowth = statusKb("VmHWM:") - rssBefore;
 
     const double target = 1.2 * photos * limit / cores;
     printf("photos                     %d of 4000x3000, %lld KiB each\n", photos, qint64(jpeg.size() / 1024));
     printf("cores                      %d\n", cores);
-    printf("limit: libjpeg 1/8 decode  %.1f ms per photo\n", limit);
-    printf("our decode (one thread)    %.1f ms per photo\n", ours);
-    printf("loader alone, all photos   %lld ms\n", loaderMs);
+    printf("limit: libjpeg 1/8 decode  %.1f ms per photo (CPU %.1f ms)\n", limit, limitCpu);
+    printf("our decode (one thread)    %.1f ms per photo (CPU %.1f ms, of which the JPEG decode %.1f ms)\n", ours,
+           oursCpu, jpegOnlyCpu);
+    printf("loader alone, all photos   %lld ms (CPU %.0f ms, %.1f ms per photo)\n", loaderMs, loaderCpu,
+           loaderCpu / photos);
     printf("folder click -> first      %lld ms   (target < 150)\n", firstMs);
     printf("folder click -> last       %lld ms   (target < %.0f = 1.2 x %d x limit / cores)\n", lastMs, target,
            photos);
+    printf("  CPU spent meanwhile      %.0f ms = %.0f ms over %d cores (target < %.0f by CPU)\n", fmCpu,
+           fmCpu / cores, cores, 1.2 * photos * limitCpu / cores);
     printf("thumbnails shown           %d\n", int(fm.items().size()));
     printf("peak memory growth         %.1f MiB (target < 150)\n", peakGrowth / 1024.0);
     return 0;

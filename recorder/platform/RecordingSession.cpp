@@ -22,7 +22,7 @@ RecordingSession::RecordingSession(Params params, Callbacks callbacks)
 
 RecordingSession::~RecordingSession()
 {
-    m_stop = true;
+    requestStop();
     m_queue->close();
     joinAll();
 }
@@ -30,6 +30,31 @@ RecordingSession::~RecordingSession()
 void RecordingSession::launch()
 {
     m_capture = std::thread([this] { captureMain(); });
+}
+
+void RecordingSession::beginFrames()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_gateMutex);
+        m_framesAllowed = true;
+    }
+    m_gate.notify_all();
+}
+
+// Under the gate's lock, so a capture thread about to wait cannot miss it.
+void RecordingSession::requestStop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_gateMutex);
+        m_stop = true;
+    }
+    m_gate.notify_all();
+}
+
+void RecordingSession::waitForFirstFrame()
+{
+    std::unique_lock<std::mutex> lock(m_gateMutex);
+    m_gate.wait(lock, [this] { return m_framesAllowed || m_stop.load(); });
 }
 
 void RecordingSession::pause()
@@ -47,7 +72,7 @@ void RecordingSession::fail(int type, const QString &message)
     qCWarning(lcRecordingLibrary).noquote() << "recording failed:" << message;
     if (!m_failed.exchange(true) && m_callbacks.error)
         m_callbacks.error(type, message);
-    m_stop = true;
+    requestStop();
 }
 
 void RecordingSession::captureMain()
@@ -62,6 +87,12 @@ void RecordingSession::captureMain()
         m_encoder = std::thread([this] { encoderMain(); });
         if (m_callbacks.started)
             m_callbacks.started();
+        waitForFirstFrame();
+        // The grab paces its frames from the moment it was opened: after the
+        // wait it would hand over the missed ones in a burst. Open it anew so
+        // the first frames keep the frame interval.
+        if (!m_stop.load())
+            grabber->open(g.region, m_params.fps);
         while (!m_stop.load()) {
             FrameQueue::Item item;
             item.packet.reset(av_packet_alloc());
@@ -118,7 +149,7 @@ void RecordingSession::joinAll()
 
 bool RecordingSession::stop()
 {
-    m_stop = true;
+    requestStop();
     joinAll();
     if (!m_written.load())
         return false;

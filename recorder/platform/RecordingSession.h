@@ -2,15 +2,24 @@
 // One recording: a capture thread that grabs the screen at the frame rate and
 // stamps each picture from the clock, and an encoder thread that converts,
 // encodes and writes. Created by Sollun::start, ended by stop().
+//
+// The capture thread opens the grab and the file, reports `started`, and then
+// holds its first picture until beginFrames(): whoever asked for the recording
+// first clears its own windows (a countdown) off the recorded area.
+//
+// Threads: launch, beginFrames, pause, resume and stop are called from one
+// controlling thread; the callbacks run on the capture or encoder thread.
 #include "CaptureGeometry.h"
 #include "RecordingClock.h"
 
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 class FragmentedMp4Writer;
@@ -33,6 +42,8 @@ public:
     ~RecordingSession();
 
     void launch();
+    // Lets the capture thread take pictures; until then it waits after `started`.
+    void beginFrames();
     void pause();
     void resume();
     // Stops the threads and finishes the file; true when a playable file exists.
@@ -48,6 +59,9 @@ private:
     void captureMain();
     void encoderMain();
     void fail(int type, const QString &message);
+    void requestStop();
+    // Capture thread: returns once pictures are allowed or the session stops.
+    void waitForFirstFrame();
     void joinAll();
 
     const Params m_params;
@@ -58,6 +72,9 @@ private:
     std::thread m_capture;
     std::thread m_encoder;
     std::atomic<bool> m_stop{false};
+    std::mutex m_gateMutex;
+    std::condition_variable m_gate;
+    bool m_framesAllowed = false; // guarded by m_gateMutex
     std::atomic<bool> m_failed{false};
     std::atomic<bool> m_written{false};
     std::atomic<std::int64_t> m_captured{0};

@@ -18,7 +18,8 @@ class ScreenGrabber
 public:
     virtual ~ScreenGrabber() = default;
 
-    // Opens the grab of `region` (in desktop pixels) at `fps` frames per second.
+    // Opens the grab of `region` (in desktop pixels) at `fps` frames per second;
+    // frames are due from now on. Calling it again reopens the same grab.
     // Throws ffh::Failure on error.
     virtual void open(const QRect &region, int fps) = 0;
     // Blocks until the next frame is due, then fills pkt with the pixels

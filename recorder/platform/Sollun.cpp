@@ -6,6 +6,7 @@
 
 #include "platform/RecordingLibraryLog.h"
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -51,7 +52,17 @@ bool Sollun::start(QRect rect, QString file, QString audio_device, int width, in
 
     qCDebug(lcRecordingLibrary) << "recording" << geometry.region << "to" << geometry.output << file;
     RecordingSession::Callbacks callbacks;
-    callbacks.started = [this] { emit sig_record_started(); };
+    // The start is reported on this object's thread, and the first picture is
+    // taken only once the receivers have returned: they take their countdown
+    // and other overlays off the screen first, so the video never opens on them.
+    callbacks.started = [this] {
+        QMetaObject::invokeMethod(this, [this] {
+            const QPointer<Sollun> alive(this); // receivers wait with events served
+            emit sig_record_started();
+            if (alive && m_session) // a receiver may have stopped the recording meanwhile
+                m_session->beginFrames();
+        }, Qt::QueuedConnection);
+    };
     callbacks.error = [this](int type, const QString &message) { emit sig_record_error(type, message); };
     m_session = std::make_unique<RecordingSession>(RecordingSession::Params{geometry, file, kFramesPerSecond},
                                                    std::move(callbacks));

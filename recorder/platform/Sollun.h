@@ -3,8 +3,9 @@
 // monitor into an MP4 file (H.264) at a chosen output size.
 //
 // All calls are made on the GUI thread. Capture and encoding run on worker
-// threads; the signals are emitted from there, so receivers connected with the
-// default (automatic) connection get them on their own thread.
+// threads; sig_record_error may be emitted from there, so receivers connected with the default (automatic) connection get them on
+// their own thread. sig_record_started is emitted on this object's thread, and
+// the first picture is taken after its receivers there have returned.
 #include <QObject>
 #include <QRect>
 #include <QString>

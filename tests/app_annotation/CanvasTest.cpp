@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QGraphicsLineItem>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -185,6 +187,65 @@ TEST_F(CanvasWindow, PenButtonTogglesDrawingAndFoldingKeepsHiddenToolsHidden)
     EXPECT_FALSE(button("paint_arrowbtn1")->isVisible());
 }
 
+TEST_F(CanvasWindow, MenuEntriesReachTheCanvas)
+{
+    paint *bar = canvas->toolbar();
+    bar->widthActions()[3]->trigger();
+    EXPECT_TRUE(canvas->state().drawingOn()) << "20 像素 before any tool";
+    EXPECT_EQ(canvas->state().tool(), Tool::kNone);
+    EXPECT_EQ(canvas->state().pen().width(), 20);
+    canvas->highlighter_mode();
+    const int alphas[] = {30, 80, 150, 255};
+    for (int i = 0; i < 4; ++i) {
+        bar->alphaActions()[i]->trigger();
+        EXPECT_EQ(canvas->state().highlighterColor().alpha(), alphas[i]) << bar->alphaActions()[i]->text().toStdString();
+    }
+    const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+    for (int i = 3; i >= 0; --i) {
+        bar->styleActions()[i]->trigger();
+        EXPECT_EQ(canvas->state().style(), styles[i]);
+    }
+    EXPECT_EQ(bar->styleMenu()->actions().size(), 1) << "only the solid line is offered";
+    EXPECT_EQ(bar->widthMenu()->actions().size(), 4);
+}
+
+TEST_F(CanvasWindow, DesktopButtonMinimisesAndRestoresTheMainWindow)
+{
+    QVector<bool> asked;
+    QObject::connect(canvas.get(), &DrawWidget::send_actionnum_widgetnum, [&](bool show) { asked << show; });
+    button("paint_desktopBtn")->click();
+    EXPECT_EQ(button("paint_desktopBtn")->text(), QStringLiteral("\n\n展台"));
+    button("paint_desktopBtn")->click();
+    EXPECT_EQ(button("paint_desktopBtn")->text(), QStringLiteral("\n\n桌面"));
+    EXPECT_EQ(asked, (QVector<bool>{false, true}));
+}
+
+TEST_F(CanvasWindow, FoldingShrinksToTheTitleStripAndTheDragStopsAtTheScreenEdge)
+{
+    paint *bar = canvas->toolbar();
+    const double scale = screen.width() / 1920.0;
+    button("packupbtn")->click();
+    EXPECT_TRUE(waitUntil([&] { return bar->height() == int(20 * scale); }, 2000)) << bar->height();
+    button("packupbtn")->click();
+    EXPECT_TRUE(waitUntil([&] { return bar->height() == int(400 * scale); }, 2000)) << bar->height();
+
+    QWidget *strip = bar->findChild<QWidget *>(QStringLiteral("widgetTitle"));
+    const auto send = [&](QEvent::Type type, const QPoint &global, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, strip->mapFromGlobal(global), global,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(strip, &e);
+    };
+    const QPoint start = strip->mapToGlobal(strip->rect().center());
+    const QPoint before = bar->pos();
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPoint(-100, 40), Qt::LeftButton);
+    EXPECT_EQ(bar->pos(), before + QPoint(-100, 40));
+    // Past the right edge of its screen: refused for that step.
+    send(QEvent::MouseMove, start + QPoint(-100 + 400, 40), Qt::LeftButton);
+    EXPECT_EQ(bar->pos(), before + QPoint(-100, 40));
+    send(QEvent::MouseButtonRelease, start + QPoint(300, 40), Qt::NoButton);
+}
+
 TEST_F(CanvasWindow, ClearAndRefitDropEveryStroke)
 {
     canvas->pen_mode();
@@ -196,6 +257,15 @@ TEST_F(CanvasWindow, ClearAndRefitDropEveryStroke)
     canvas->fit_to_screen(screen);
     EXPECT_EQ(canvas->strokes()->items().size(), 0);
     EXPECT_EQ(canvas->strokes()->sceneRect(), QRectF(QPointF(0, 0), screen.size()));
+}
+
+TEST_F(CanvasWindow, MovesToTheScreenItIsGiven)
+{
+    // Another screen of the desktop, not at (0, 0).
+    const QRect other(screen.x() + 300, screen.y() + 200, 640, 480);
+    canvas->fit_to_screen(other);
+    EXPECT_TRUE(waitUntil([&] { return canvas->geometry() == other; }, 2000));
+    EXPECT_EQ(canvas->strokes()->sceneRect(), QRectF(0, 0, 640, 480));
 }
 
 TEST_F(CanvasWindow, FlashLinesVanishOldestFirstAndTheWorkerGoesIdle)
@@ -210,7 +280,8 @@ TEST_F(CanvasWindow, FlashLinesVanishOldestFirstAndTheWorkerGoesIdle)
     // Nothing fades during the first two seconds.
     spin(1500);
     EXPECT_EQ(canvas->strokes()->items().size(), 4);
-    // Items are deleted as they fade: compare their lines, not their pointers.
+    // Items are deleted as they fade: compare their lines, not their pointers,
+    // at each removal so the order is the order of removal.
     const auto lines = [&] {
         QVector<QLineF> out;
         for (QGraphicsItem *i : canvas->strokes()->items())
@@ -219,14 +290,15 @@ TEST_F(CanvasWindow, FlashLinesVanishOldestFirstAndTheWorkerGoesIdle)
     };
     QVector<QLineF> gone;
     QVector<QLineF> before = lines();
-    ASSERT_TRUE(waitUntil([&] {
+    QObject::connect(canvas->strokes(), &StrokeScene::segmentsRemoved, [&] {
         const QVector<QLineF> now = lines();
         for (const QLineF &l : before)
             if (!now.contains(l))
                 gone << l;
         before = now;
-        return now.size() == 1;
-    }, 3000)) << "flash lines did not fade";
+    });
+    ASSERT_TRUE(waitUntil([&] { return canvas->strokes()->items().size() == 1; }, 3000))
+        << "flash lines did not fade";
     EXPECT_EQ(gone, (QVector<QLineF>{QLineF(100, 100, 150, 100), QLineF(150, 100, 200, 100),
                                      QLineF(100, 300, 150, 300)}));
     EXPECT_TRUE(waitUntil([&] { return !canvas->flashWorker()->active(); }, 1000)) << "the worker keeps ticking";

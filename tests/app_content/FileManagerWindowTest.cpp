@@ -226,6 +226,26 @@ TEST_F(FileManagerTest, MoveAndCopyReportClashesAndKeepTheirItems)
     EXPECT_TRUE(reports.isEmpty());
 }
 
+// A double click opens the file with the desktop's default program.
+TEST_F(FileManagerTest, DoubleClickOpensTheFile)
+{
+    QTemporaryDir bin;
+    const QString record = bin.path() + "/opened";
+    ASSERT_TRUE(content_test::writeFakeOpener(bin.path(), record));
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ":" + savedPath);
+    writePicture(image + "/lesson one.jpg", Qt::gray);
+    fm->set_filemanager_sysset("jpg", "time", "", location, "English");
+    open("Image");
+    QTest::mouseDClick(item(1), Qt::LeftButton, {}, QPoint(50, 40));
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(record); }, 5000));
+    spin(100);
+    QFile r(record);
+    r.open(QIODevice::ReadOnly);
+    EXPECT_EQ(QString::fromUtf8(r.readAll()).trimmed(), "[" + image + "/lesson one.jpg]");
+    qputenv("PATH", savedPath);
+}
+
 TEST_F(FileManagerTest, RenameThroughTheEditor)
 {
     writePicture(image + "/photo.png", Qt::gray);

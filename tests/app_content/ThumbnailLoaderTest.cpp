@@ -2,6 +2,7 @@
 // and results of a folder that is no longer shown never arriving.
 #include "EventLoopWait.h"
 #include "FolderListing.h"
+#include "JpegThumbnail.h"
 #include "ThumbnailLoader.h"
 
 #include <QFile>
@@ -139,4 +140,37 @@ TEST(ThumbnailLoader, StaleResultsAreDiscarded)
     spin(20);
     doomed.reset(); // waits for the workers; their queued results die with it
     spin(200);
+}
+
+// The decoder's own scaling: the smallest of 1/2, 1/4, 1/8 still covering the box
+// (libjpeg rounds the scaled size up).
+TEST(JpegThumbnail, ScaleInsideTheDecoder)
+{
+    const struct
+    {
+        QSize full, box;
+        int denominator;
+    } cases[] = {{{4000, 3000}, {80, 60}, 8},  {{800, 600}, {80, 60}, 8},  {{640, 480}, {80, 60}, 8},
+                 {{639, 479}, {80, 60}, 8}, {{631, 471}, {80, 60}, 4},    {{400, 300}, {100, 75}, 4}, {{200, 150}, {100, 75}, 2},
+                 {{100, 75}, {100, 75}, 1},    {{300, 600}, {30, 60}, 8},  {{90, 60}, {90, 60}, 1}};
+    for (const auto &c : cases)
+        EXPECT_EQ(JpegThumbnail::denominator(c.full, c.box), c.denominator) << c.full.width() << "x" << c.full.height();
+
+    QTemporaryDir dir;
+    writePicture(dir.path() + "/big.jpg", QSize(4000, 3000), Qt::red);
+    const QImage small = JpegThumbnail::decode(dir.path() + "/big.jpg", QSize(80, 60));
+    EXPECT_EQ(small.size(), QSize(500, 375));
+    EXPECT_GT(small.pixelColor(400, 300).red(), 200) << "colours survive: lower right is red";
+    EXPECT_GT(small.pixelColor(10, 10).blue(), 200) << "upper left is white";
+
+    writePicture(dir.path() + "/picture.png", QSize(64, 48), Qt::red, "PNG");
+    EXPECT_TRUE(JpegThumbnail::decode(dir.path() + "/picture.png", QSize(8, 6)).isNull()) << "not a JPEG";
+    EXPECT_TRUE(JpegThumbnail::decode(dir.path() + "/missing.jpg", QSize(8, 6)).isNull());
+    QFile cut(dir.path() + "/big.jpg");
+    ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(cut.resize(400)); // header and a little
+    cut.close();
+    JpegThumbnail::decode(dir.path() + "/big.jpg", QSize(80, 60)); // no crash, whatever it gives
+    ASSERT_TRUE(cut.resize(100)); // not even the whole header
+    EXPECT_TRUE(JpegThumbnail::decode(dir.path() + "/big.jpg", QSize(80, 60)).isNull());
 }

@@ -7,6 +7,7 @@
 #include "panes/CropBoxGeometry.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
 
@@ -62,6 +63,46 @@ TEST(CropBoxWindow, PictureStaysVisibleWithAndWithoutACompositor)
         EXPECT_EQ(child.exitCode(), 0) << (compositor ? "with" : "without") << " a compositor:\n"
                                        << child.readAll().toStdString();
     }
+}
+
+void send(QWidget *w, QEvent::Type type, QPoint global, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, w->mapFromGlobal(global), global, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// Drags through the window's own mouse handlers, as a teacher would.
+TEST(CropBoxWindow, DragsResizeFromTheBandAndMoveFromInside)
+{
+    if (qEnvironmentVariableIsSet(kInner))
+        GTEST_SKIP();
+    CapturingWidget box;
+    box.setGeometry(300, 200, 300, 200);
+    box.show();
+    ASSERT_TRUE(waitUntil([&] { return box.isVisible(); }, 2000));
+    // Left border, 5 pixels inside: the right edge stays where it was.
+    const QPoint left(305, 300);
+    send(&box, QEvent::MouseButtonPress, left, Qt::LeftButton);
+    send(&box, QEvent::MouseMove, left + QPoint(30, 7), Qt::LeftButton);
+    send(&box, QEvent::MouseButtonRelease, left + QPoint(30, 7), Qt::NoButton);
+    EXPECT_EQ(box.geometry(), QRect(330, 200, 270, 200));
+    // Bottom-right corner towards 39 pixels wide: refused.
+    const QPoint corner(595, 395);
+    send(&box, QEvent::MouseButtonPress, corner, Qt::LeftButton);
+    send(&box, QEvent::MouseMove, corner - QPoint(231, 10), Qt::LeftButton);
+    EXPECT_EQ(box.geometry(), QRect(330, 200, 270, 200)) << "a step to 39 wide is refused";
+    send(&box, QEvent::MouseMove, corner - QPoint(230, 10), Qt::LeftButton);
+    EXPECT_EQ(box.geometry(), QRect(330, 200, 40, 190)) << "40 wide is allowed";
+    send(&box, QEvent::MouseButtonRelease, corner, Qt::NoButton);
+    // Inside: moved, and on release kept with its frame on the desktop.
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const QPoint inside(450, 300);
+    send(&box, QEvent::MouseButtonPress, inside, Qt::LeftButton);
+    send(&box, QEvent::MouseMove, inside + QPoint(-1000, 0), Qt::LeftButton);
+    send(&box, QEvent::MouseButtonRelease, inside + QPoint(-1000, 0), Qt::NoButton);
+    EXPECT_EQ(box.x(), desktop.x() - CropBoxGeometry::kFrameInset);
+    EXPECT_EQ(box.y(), 200);
 }
 
 } // namespace

@@ -129,9 +129,13 @@ TEST_F(PaneCameraTest, PicturesWiderThan4000AreTakenForABrokenLink)
     EXPECT_EQ(c->image_size(), QSize(1920, 1080));
     EXPECT_EQ(c->resoltion_list(), w.journal.resolutions);
 
-    w.journal.resolutions.clear();  // the camera never answers with a list
-    EXPECT_EQ(c->take_size(1280, 720), PaneCamera::SizeOutcome::NoList);
-    EXPECT_EQ(c->image_size(), QSize(1920, 1080)) << "size kept without a list";
+    // A camera that never answers with a list still has its picture fitted
+    // to the new size; the list it gave before stays.
+    const QList<QString> before = w.journal.resolutions;
+    w.journal.resolutions.clear();
+    EXPECT_EQ(c->take_size(1280, 720), PaneCamera::SizeOutcome::Changed);
+    EXPECT_EQ(c->image_size(), QSize(1280, 720));
+    EXPECT_EQ(c->resoltion_list(), before);
 }
 
 TEST_F(PaneCameraTest, AChosenResolutionIsRememberedPerDeviceAndRestored)
@@ -162,6 +166,34 @@ TEST_F(PaneCameraTest, SignalChecksFollowThePolicy)
     EXPECT_TRUE(first.outcome.show_label) << "the scan pane shows the label at once";
     c->close();
     EXPECT_FALSE(c->check_signal().good) << "no camera, no picture";
+}
+
+// A snapshot may read the picture before the first check once the camera
+// delivers; after a check the check decides, until the next start.
+TEST_F(PaneCameraTest, APictureIsAvailableBeforeTheFirstCheckWhenTheCameraDelivers)
+{
+    Window w;
+    auto c = w.pane();
+    EXPECT_FALSE(c->picture_available()) << "no camera";
+    c->init_wifi(PaneCamera::wifi_address());
+    EXPECT_FALSE(c->picture_available()) << "not started";
+    c->start("test");
+    EXPECT_TRUE(c->picture_available()) << "linked and running, not yet checked";
+    w.journal.connected = false;
+    EXPECT_FALSE(c->picture_available()) << "not linked, not yet checked";
+
+    w.journal.connected = true;
+    c->check_signal();
+    w.journal.connected = false;
+    EXPECT_TRUE(c->picture_available()) << "the last check found a picture";
+    c->check_signal();
+    w.journal.connected = true;
+    EXPECT_FALSE(c->picture_available()) << "the last check found none";
+
+    c->close();
+    c->init_wifi(PaneCamera::wifi_address());
+    c->start("test");
+    EXPECT_TRUE(c->picture_available()) << "a new start forgets the old camera's check";
 }
 
 } // namespace

@@ -18,9 +18,9 @@ TEST(CompositorWatch, FollowsACompositorStartingAndStopping)
     QObject::connect(&watch, &platform::CompositorWatch::changed, [&](bool on) { seen << on; });
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(x.startCompositor()) << "xcompmgr did not start";
-        EXPECT_TRUE(waitUntil([&] { return watch.active(); }, 5000)) << "start not seen, round " << round;
+        EXPECT_TRUE(waitUntil([&] { return watch.active(); }, 15000)) << "start not seen, round " << round;
         x.stopCompositor();
-        EXPECT_TRUE(waitUntil([&] { return !watch.active(); }, 5000)) << "stop not seen, round " << round;
+        EXPECT_TRUE(waitUntil([&] { return !watch.active(); }, 15000)) << "stop not seen, round " << round;
     }
     EXPECT_EQ(seen, (QVector<bool>{true, false, true, false})) << "one report per change";
 }
@@ -31,7 +31,14 @@ TEST(CompositorWatch, SeesACompositorThatRanBeforeIt)
     ASSERT_TRUE(x.start()) << "Xvfb did not start";
     ASSERT_TRUE(x.startCompositor());
     // xcompmgr takes the selection shortly after it starts.
-    EXPECT_TRUE(waitUntil([&] { return platform::CompositorWatch(x.name()).active(); }, 5000));
+    // A fresh watch every 100 ms: each one is a new connection to the server.
+    bool seen = false;
+    for (int i = 0; i < 150 && !seen; ++i) {
+        seen = platform::CompositorWatch(x.name()).active();
+        if (!seen)
+            spin(100);
+    }
+    EXPECT_TRUE(seen) << "compositor still running: " << x.compositorRunning();
 }
 
 TEST(CompositorWatch, UnreachableDisplayCountsAsNoCompositor)

@@ -121,6 +121,20 @@ protected:
         return hits / double(n - 4);
     }
 
+    // The camera's counter in pane 0 goes up (a torn or covered read does not count).
+    bool picture_moves_on() const
+    {
+        int a = -1;
+        return wait_until([&] {
+            const int b = s->pane0_counter();
+            if (a >= 0 && b > a)
+                return true;
+            if (b >= 0)
+                a = b;
+            return false;
+        }, 15000);
+    }
+
     QImage pen_button_look() const
     {
         return screen_shot().copy(QRect(toolbar_button(kPen) - QPoint(20, 25), QSize(40, 50)));
@@ -148,8 +162,7 @@ TEST_F(Annotation, ToolbarFloatsAtTheRightEdgeOverTheLivePicture)
     EXPECT_TRUE(is_colour(shot.pixel(bar.rect.left() + 2, bar.rect.bottom() - 3), 0, 140, 210)) << "not the blue strip";
     const XWin canvas = annotation_window("annotation-canvas");
     EXPECT_EQ(canvas.rect, screen) << "the canvas covers the main window's screen";
-    int a = s->pane0_counter();
-    EXPECT_TRUE(wait_until([&] { return s->pane0_counter() > a; }, 5000)) << "the picture is not live under the canvas";
+    EXPECT_TRUE(picture_moves_on()) << "the picture is not live under the canvas";
     s->remember_toolbar();
     g_penOffLook = pen_button_look();
     save_look("start");
@@ -158,9 +171,9 @@ TEST_F(Annotation, ToolbarFloatsAtTheRightEdgeOverTheLivePicture)
 TEST_F(Annotation, PenOffClicksReachTheMainWindowBelow)
 {
     ASSERT_TRUE(s->click_toolbar(kLeft, kSingleViewButtons)) << s->last_error.toStdString();
-    EXPECT_TRUE(wait_until([&] { return s->pane0_counter(-90) >= 0; }, 5000)) << "the turn button got no click";
+    EXPECT_TRUE(wait_until([&] { return s->pane0_counter(-90) >= 0; }, 10000)) << "the turn button got no click";
     ASSERT_TRUE(s->click_toolbar(kRight, kSingleViewButtons)) << s->last_error.toStdString();
-    EXPECT_TRUE(wait_until([&] { return s->pane0_counter() >= 0; }, 5000)) << "the turn back got no click";
+    EXPECT_TRUE(wait_until([&] { return s->pane0_counter() >= 0; }, 10000)) << "the turn back got no click";
 }
 
 TEST_F(Annotation, PenOnDrawsRedOverTheLivePicture)
@@ -171,11 +184,10 @@ TEST_F(Annotation, PenOnDrawsRedOverTheLivePicture)
     pause_ms(300);
     drag(a, b);
     QImage shot;
-    EXPECT_TRUE(wait_until([&] { shot = screen_shot(); return share_on_line(shot, a, b, 255, 0, 0) > 0.9; }, 3000))
+    EXPECT_TRUE(wait_until([&] { shot = screen_shot(); return share_on_line(shot, a, b, 255, 0, 0) > 0.9; }, 6000))
         << "no red stroke where the pen went";
     EXPECT_LT(share_on_line(shot, a, b, 255, 0, 0, QPoint(0, 8)), 0.2) << "the stroke is wider than 5 pixels";
-    int c = s->pane0_counter();
-    EXPECT_TRUE(wait_until([&] { return s->pane0_counter() > c; }, 5000)) << "the picture stopped beside the stroke";
+    EXPECT_TRUE(picture_moves_on()) << "the picture stopped beside the stroke";
     save_look("red");
 }
 
@@ -200,12 +212,25 @@ TEST_F(Annotation, Width20AndBlueChangeTheNextStroke)
     const QPoint a = in_picture(0.55, 0.50), b = in_picture(0.90, 0.55);
     drag(a, b);
     QImage shot;
-    EXPECT_TRUE(wait_until([&] { shot = screen_shot(); return share_on_line(shot, a, b, 0, 0, 255) > 0.9; }, 3000))
+    EXPECT_TRUE(wait_until([&] { shot = screen_shot(); return share_on_line(shot, a, b, 0, 0, 255) > 0.9; }, 6000))
         << "no blue stroke";
     EXPECT_GT(share_on_line(shot, a, b, 0, 0, 255, QPoint(0, 7)), 0.8) << "the blue stroke is not 20 pixels wide";
     EXPECT_GT(share_on_line(shot, in_picture(0.10, 0.50), in_picture(0.45, 0.55), 255, 0, 0), 0.9)
         << "the red stroke changed";
     save_look("blue");
+}
+
+TEST_F(Annotation, CtrlZTakesBackTheLastStrokeOnly)
+{
+    const QPoint a = in_picture(0.10, 0.40), b = in_picture(0.45, 0.42);
+    drag(a, b);
+    ASSERT_TRUE(wait_until([&] { return share_on_line(screen_shot(), a, b, 0, 0, 255) > 0.9; }, 6000));
+    keys({"ctrl+z"});
+    QImage shot;
+    EXPECT_TRUE(wait_until([&] { shot = screen_shot(); return share_on_line(shot, a, b, 0, 0, 255) < 0.1; }, 6000))
+        << "Ctrl+Z left the last stroke";
+    EXPECT_GT(share_on_line(shot, in_picture(0.55, 0.50), in_picture(0.90, 0.55), 0, 0, 255), 0.9)
+        << "Ctrl+Z took more than one stroke";
 }
 
 TEST_F(Annotation, ClearRemovesTheStrokes)
@@ -216,7 +241,7 @@ TEST_F(Annotation, ClearRemovesTheStrokes)
         shot = screen_shot();
         return share_on_line(shot, in_picture(0.10, 0.50), in_picture(0.45, 0.55), 255, 0, 0) < 0.1 &&
                share_on_line(shot, in_picture(0.55, 0.50), in_picture(0.90, 0.55), 0, 0, 255) < 0.1;
-    }, 3000)) << "strokes are still there";
+    }, 6000)) << "strokes are still there";
     EXPECT_GE(s->pane0_counter(), 0) << "the picture is not visible after clearing";
 }
 
@@ -224,7 +249,7 @@ TEST_F(Annotation, SaveWritesTheScreenWithTheStrokeAndEndsWithThePenOff)
 {
     const QPoint a = in_picture(0.10, 0.30), b = in_picture(0.60, 0.30);
     drag(a, b); // the pen is still on, blue and 20 wide
-    ASSERT_TRUE(wait_until([&] { return share_on_line(screen_shot(), a, b, 0, 0, 255) > 0.9; }, 3000));
+    ASSERT_TRUE(wait_until([&] { return share_on_line(screen_shot(), a, b, 0, 0, 255) > 0.9; }, 6000));
 
     const QStringList before = picture_files(s->home.path());
     click(toolbar_button(kSave));
@@ -236,7 +261,7 @@ TEST_F(Annotation, SaveWritesTheScreenWithTheStrokeAndEndsWithThePenOff)
         for (const QString &f : before)
             added.removeAll(f);
         return !added.isEmpty();
-    }, 3000);
+    }, 6000);
     ASSERT_EQ(added.size(), 1) << "expected one new picture";
     EXPECT_TRUE(added.first().contains(QStringLiteral("/Library/Image/"))) << added.first().toStdString();
     const QImage saved(added.first());

@@ -20,6 +20,67 @@ constexpr int kCamH = 720;
 
 std::unique_ptr<Session> g_session;
 
+// Without a camera the single view shows its empty pane: nothing of the
+// title bar may appear inside it (a native window left unpainted keeps
+// whatever lay under it when it was mapped).
+TEST(IdleProgram, NoUnpaintedWindowOverTheTitleBarOrTheEmptyPane)
+{
+    if (!camera_address_on_loopback())
+        GTEST_SKIP() << "not inside the camera namespace (run through scripts/camera-netns --xvfb)";
+    Session idle(QSize(), {});
+    ASSERT_NE(idle.dpy, nullptr);
+    XWin main;
+    ASSERT_TRUE(wait_until([&] { main = idle.main_window(); return main.rect.width() > 800; }, 10000));
+    pause_ms(2500); // the first camera attempt is made; the no-signal label comes only after 8 s
+    main = idle.main_window();
+    const QImage shot = screen_shot();
+    const int bar = main.rect.height() / 15; // title bar: 40 of the window's 810 design pixels, with margin
+    // The empty pane is white at its top-left; the title bar has no black at its left end.
+    const QRect pane_corner(main.rect.left() + 2, main.rect.top() + bar + 4, main.rect.width() / 8,
+                            main.rect.height() / 12);
+    const QRect bar_corner(main.rect.left() + 2, main.rect.top() + 2, main.rect.width() / 8, bar / 2);
+    int foreign = 0, black = 0;
+    for (int y = pane_corner.top(); y <= pane_corner.bottom(); ++y)
+        for (int x = pane_corner.left(); x <= pane_corner.right(); ++x)
+            foreign += qRed(shot.pixel(x, y)) < 230 || qGreen(shot.pixel(x, y)) < 230 || qBlue(shot.pixel(x, y)) < 230;
+    for (int y = bar_corner.top(); y <= bar_corner.bottom(); ++y)
+        for (int x = bar_corner.left(); x <= bar_corner.right(); ++x)
+            black += qRed(shot.pixel(x, y)) + qGreen(shot.pixel(x, y)) + qBlue(shot.pixel(x, y)) < 60;
+    save_shot(main.rect, QStringLiteral("idle.png"));
+    EXPECT_EQ(foreign, 0) << "something else than the empty pane at its top-left";
+    EXPECT_EQ(black, 0) << "an unpainted window over the title bar";
+}
+
+// A camera that does not answer the question for its sizes (its command
+// port is elsewhere) still has its picture fitted, in the single view and in
+// a compare cell started from its device button: the size comes with the
+// pictures, the list only feeds the resolution box.
+TEST(CameraWithoutSizeList, PictureIsFittedInTheSingleViewAndInACompareCell)
+{
+    if (!camera_address_on_loopback())
+        GTEST_SKIP() << "not inside the camera namespace (run through scripts/camera-netns --xvfb)";
+    Session s(QSize(kCamW, kCamH), {"--fps", "15", "--command-port", "50999"});
+    ASSERT_NE(s.dpy, nullptr);
+    EXPECT_TRUE(wait_until([&] { return s.pane0_counter() >= 0; }, 20000))
+        << "the single view does not show the picture fitted";
+    s.remember_toolbar();
+    save_shot(s.main_window().rect, QStringLiteral("no-size-list-single.png"));
+
+    ASSERT_TRUE(s.click_toolbar(kCompare, kSingleViewButtons)) << s.last_error.toStdString();
+    ASSERT_TRUE(wait_until([&] { return s.pane_panels().size() == 2; }, 5000)) << "compare mode did not show two panes";
+    const QRect p = s.pane_panels().first();
+    click(QPoint(p.left() + p.width() * 15 / 100, p.top() + p.height() * 45 / 100));
+    const Window dialog = s.wait_for_dialog(5000);
+    ASSERT_NE(dialog, Window(0)) << "no device chooser";
+    press_return_in(dialog);
+    ASSERT_TRUE(s.wait_for_no_dialog(5000)) << "the device chooser did not close";
+    ASSERT_TRUE(wait_until([&] { return s.surfaces().size() == 1; }, 5000)) << "the cell did not start its camera";
+    const QRect cell = s.surfaces().first();
+    EXPECT_TRUE(wait_until([&] { return counter_in(screen_shot(), cell, QSize(kCamW, kCamH)) >= 0; }, 10000))
+        << "the compare cell does not show the picture fitted";
+    save_shot(s.main_window().rect, QStringLiteral("no-size-list-cell.png"));
+}
+
 class ProgramWithCamera : public ::testing::Test
 {
 protected:
@@ -93,7 +154,49 @@ TEST_F(ProgramWithCamera, MenuOpensAboveTheLivePicture)
     EXPECT_LT(menu.bottom(), menu_button.y()) << "the menu is not above its button";
     EXPECT_TRUE(wait_until([&] { return colour_box(screen_shot(), area, entry).isEmpty(); }, 3000))
         << "the menu button did not close the menu";
+
+    // Its entries take clicks: the first opens the settings dialog; its close button shuts it.
+    click(menu_button);
+    ASSERT_TRUE(wait_until([&] { return !colour_box(screen_shot(), area, entry).isEmpty(); }, 3000));
+    click(QPoint(menu.center().x(), menu.top() + menu.height() / 10));
+    QRect dialog;
+    EXPECT_TRUE(wait_until([&] {
+        for (const XWin &w : s->dialogs())
+            if (w.rect.width() > 300)
+                dialog = w.rect;
+        return !dialog.isEmpty();
+    }, 5000)) << "the settings entry opened no dialog";
+    if (!dialog.isEmpty())
+        click(QPoint(dialog.right() - dialog.width() / 40, dialog.top() + dialog.height() / 30));
+    EXPECT_TRUE(s->wait_for_no_dialog(5000)) << "the settings dialog did not close";
     expect_live_pane0("after the menu");
+}
+
+// The resolution list opens upwards, over the live picture, in sight.
+TEST_F(ProgramWithCamera, ResolutionListOpensAboveTheLivePicture)
+{
+    ASSERT_TRUE(wait_until([&] { return s->pane0_counter() >= 0; }, 10000));
+    const QVector<int> groups = ink_groups(screen_shot(), s->toolbar);
+    ASSERT_GE(groups.size(), 2);
+    const QPoint box(groups[1], s->toolbar.center().y()); // after the "HD" sign: the box's text
+    const QRgb selected = Brand::isDulmar() ? QColor(QStringLiteral("lightgreen")).rgb() : qRgb(3, 130, 250);
+    const QRect main = s->main_window().rect;
+    const int top = main.top() + main.height() / 10;
+    const QRect over_pane(main.left() + 2, top, main.width() / 3, box.y() - 20 - top); // above the box
+    ASSERT_TRUE(colour_box(screen_shot(), over_pane, selected).isEmpty());
+
+    click(box);
+    QRect item;
+    const bool shown = wait_until([&] {
+        item = colour_box(screen_shot(), over_pane, selected);
+        return item.height() >= 10;
+    }, 8000); // a loaded machine can take seconds to map the list
+    save_shot(main, QStringLiteral("resolution-list.png"));
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+    EXPECT_TRUE(shown) << "the list's current item is not in sight over the picture";
+    EXPECT_TRUE(wait_until([&] { return colour_box(screen_shot(), over_pane, selected).isEmpty(); }, 3000))
+        << "the list did not close";
+    expect_live_pane0("after the resolution list");
 }
 
 TEST_F(ProgramWithCamera, TurnAndMirrorChangeThePicture)

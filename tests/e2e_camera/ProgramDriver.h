@@ -6,7 +6,9 @@
 #include "TestPicture.h"
 #include "panes/ViewGeometry.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
@@ -283,19 +285,33 @@ public:
     // terminal with PZ_TEST_VERBOSE).
     // prepare_home: called with the new home folder before the program starts
     // (settings to start with).
+    // An empty picture size starts the program without a camera.
     explicit Session(const QSize &picture, const QStringList &camsim_args, const QString &program_log = QString(),
                      const std::function<void(const QString &)> &prepare_home = {})
         : picture(picture), camsim_args(camsim_args), program_log(program_log)
     {
         if (prepare_home)
             prepare_home(home.path());
-        start_camsim();
+        if (!picture.isEmpty())
+            start_camsim();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home.path());
         env.insert("XDG_DATA_HOME", home.path() + "/data");
         env.insert("XDG_CONFIG_HOME", home.path() + "/config");
         env.insert("QT_QPA_PLATFORM", "xcb");
         app.setProcessEnvironment(env);
+        // PZ_E2E_LANGUAGE=Chinese starts the program in that language (for the screenshots).
+        const QString language = qEnvironmentVariable("PZ_E2E_LANGUAGE");
+        if (!language.isEmpty()) {
+            const QString folder = home.path() + "/data/Varnel/WirelessConfig";
+            QDir().mkpath(folder);
+            QFile settings(folder + "/saveset.xml");
+            if (settings.open(QIODevice::WriteOnly))
+                settings.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Parameters>\n"
+                                              "    <language>%1</language>\n</Parameters>\n")
+                                   .arg(language.toHtmlEscaped())
+                                   .toUtf8());
+        }
         // The program logs every step; PZ_TEST_VERBOSE shows it.
         app.setStandardOutputFile(QProcess::nullDevice());
         // A suite that reads the program's log names a file for it.
@@ -398,9 +414,12 @@ public:
                             main.bottom() - s.first().bottom() - 8);
     }
 
+    // Clicks button `index` once the toolbar shows `count` buttons (it is
+    // repainted a moment after a mode change shows the panes).
     bool click_toolbar(int index, int count)
     {
-        const QVector<int> row = button_row(screen_shot(), toolbar);
+        QVector<int> row;
+        wait_until([&] { row = button_row(screen_shot(), toolbar); return row.size() == count; }, 3000);
         if (row.size() != count) {
             last_error = QStringLiteral("found %1 toolbar buttons, expected %2").arg(row.size()).arg(count);
             return false;

@@ -188,6 +188,7 @@ TEST_F(ProgramContent, SnapshotsShowUpAsThumbnails)
     EXPECT_TRUE(wait_until([&] { return thumbnails().size() == 3; }, 10000))
         << "found " << thumbnails().size() << " thumbnails";
     save_shot(f, "filemanager.png");
+    save_shot(s->main_window().rect.united(f), "filemanager_screen.png");
 }
 
 TEST_F(ProgramContent, TickedAndDeletedGoToTheTrash)
@@ -382,4 +383,5 @@ TEST_F(ProgramContentInChinese, SnapshotUnderTheChineseTree)
     const QRect list(f.left() + f.width() / 4 + 4, f.top() + 90, f.width() * 3 / 4 - 8, f.height() - 95);
     EXPECT_TRUE(wait_until([&] { return patches(screen_shot(), list, kCloseRed, 20).size() == 1; }, 10000));
     save_shot(f, "filemanager_zh.png");
+    save_shot(s->main_window().rect.united(f), "filemanager_screen_zh.png");
 }

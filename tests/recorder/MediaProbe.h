@@ -1,5 +1,6 @@
 #pragma once
 // What ffprobe says about a video file, for the end-to-end checks.
+#include <QImage>
 #include <QMap>
 #include <QProcess>
 #include <QString>
@@ -39,8 +40,12 @@ struct MediaProbe {
             m.duration = -1;
         m.frames = kv.value(QStringLiteral("nb_read_packets")).toInt();
         QProcess dec;
+        // Decoded in the file's own time base: the recordings stamp frames by
+        // wall time, and the default 1/25 s output base would let two frames
+        // 30 ms apart fall on one tick, which ffmpeg reports as an error.
         dec.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), file,
-                                             QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+                                             QStringLiteral("-enc_time_base"), QStringLiteral("-1"), QStringLiteral("-f"),
+                                             QStringLiteral("null"), QStringLiteral("-")});
         dec.waitForFinished(120000);
         m.decodesCleanly = dec.exitStatus() == QProcess::NormalExit && dec.exitCode() == 0
                            && dec.readAllStandardError().trimmed().isEmpty() && m.frames > 0;
@@ -49,6 +54,22 @@ struct MediaProbe {
 
     // Index at the front: the first top-level box after "ftyp" is "moov".
     static bool isFastStartMp4(const QString &file);
+
+    // The picture shown `seconds` into the video (0: the very first frame),
+    // decoded by ffmpeg; null when there is none.
+    static QImage frameAt(const QString &file, double seconds)
+    {
+        QStringList args{QStringLiteral("-v"), QStringLiteral("error")};
+        if (seconds > 0)
+            args << QStringLiteral("-ss") << QString::number(seconds);
+        args << QStringLiteral("-i") << file << QStringLiteral("-frames:v") << QStringLiteral("1")
+             << QStringLiteral("-f") << QStringLiteral("image2pipe") << QStringLiteral("-c:v") << QStringLiteral("png")
+             << QStringLiteral("-");
+        QProcess p;
+        p.start(QStringLiteral("ffmpeg"), args);
+        p.waitForFinished(60000);
+        return QImage::fromData(p.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+    }
 };
 
 #include <QFile>

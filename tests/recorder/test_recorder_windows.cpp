@@ -1,17 +1,21 @@
 // The recorder's windows under a real X display: the region selector's
 // scaling, full-screen toggle and mouse zones, and a whole recording driven
 // through the windows as a user would.
+#include "ChildTest.h"
 #include "CountdownWidget.h"
 #include "MainWidget.h"
 #include "MediaProbe.h"
 #include "ModalCloser.h"
 #include "MovingPattern.h"
+#include "PrivateXServer.h"
 #include "RecordCtrl.h"
 #include "RecordWidget.h"
+#include "TilePattern.h"
 #include "logic/ElapsedTime.h"
 #include "platform/CompositorWatch.h"
 #include "platform/Sollun.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,6 +28,8 @@
 #include <QTest>
 #include <QTranslator>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 void sendMouse(QWidget *w, QEvent::Type type, const QPoint &local, Qt::MouseButtons buttons)
@@ -238,6 +244,78 @@ TEST_F(RecorderProgram, LibraryFailureIsShownAndEndsTheRecording)
     EXPECT_EQ(closer.titles, QStringList{QCoreApplication::translate("RecordCtrl", "开始录制")});
     EXPECT_FALSE(bar->countdown()->isVisible());
     EXPECT_FALSE(bar->isVisible());
+}
+
+// Child side of the recorded-picture test, on the parent's private X server:
+// a tile pattern fills the screen, the region selector sits where the program
+// puts it, and one recording is made through the windows, countdown included.
+// Without a compositor the countdown's pixels stay on screen until the windows
+// beneath repaint, so a grab that starts too early keeps them.
+class Child : public RecorderProgram
+{
+};
+
+TEST_F(Child, DISABLED_RecordTilesThroughTheWindows)
+{
+    const QString root = qEnvironmentVariable("PZ_TEST_LIBRARY");
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/Library/Video")));
+    const QRect S = QGuiApplication::primaryScreen()->geometry();
+    writeSettings(root, QStringLiteral("%1*%2").arg(S.width() / 2).arg(S.height() / 2).toLatin1().constData());
+    QCursor::setPos(S.topLeft()); // the grab draws the pointer; keep it off the region
+    MainWidget main(settingsPath());
+    ASSERT_FALSE(main.quitting());
+    main.open_recorder();
+    RecordCtrl *bar = main.controlBar();
+    RecordWidget *selector = bar->regionSelector();
+    TilePattern pattern(S, selector->geometry());
+    selector->raise();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(selector));
+    QTest::qWait(300);
+
+    QSignalSpy started(bar->library(), &Sollun::sig_record_started);
+    QTest::mouseClick(button(selector, "startBtn"), Qt::LeftButton); // runs the 3-2-1 countdown
+    ASSERT_TRUE(started.size() == 1 || started.wait(5000));
+    QTest::qWait(1500);
+    ModalCloser closer;
+    QTest::mouseClick(button(bar, "stopBtn"), Qt::LeftButton);
+    ASSERT_EQ(closer.texts.size(), 1);
+    printf("VIDEO %s\n", qPrintable(closer.texts.first()));
+}
+
+TEST(RecordedPicture, FirstFrameShowsTheRegionAndNoCountdown)
+{
+    PrivateXServer x;
+    ASSERT_TRUE(x.start(QSize(1280, 720))) << "Xvfb did not start";
+    QTemporaryDir dir;
+    std::unique_ptr<QProcess> child(ChildTest::start(
+        "RecordTilesThroughTheWindows",
+        {QStringLiteral("DISPLAY=") + QString::fromLatin1(x.name()), QStringLiteral("PZ_TEST_LIBRARY=") + dir.path()}));
+    ASSERT_TRUE(child->waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(child->readAll());
+    ASSERT_EQ(child->exitCode(), 0) << qPrintable(out);
+    const int at = out.indexOf(QStringLiteral("VIDEO "));
+    ASSERT_GE(at, 0) << qPrintable(out);
+    const QString video = out.mid(at + 6).section(QLatin1Char('\n'), 0, 0).trimmed();
+
+    // The selector's region is the middle quarter of the 1280 x 720 screen, recorded at its own size.
+    const QImage want = TilePattern::expected(QSize(640, 360));
+    // The recording look keeps a 1-pixel frame around the region: leave the edges out.
+    constexpr int kFrameEdge = 3;
+    const struct {
+        const char *what;
+        double seconds;
+    } frames[] = {{"first frame", 0.0}, {"one second in", 1.0}};
+    for (const auto &f : frames) {
+        const QImage shot = MediaProbe::frameAt(video, f.seconds);
+        ASSERT_EQ(shot.size(), want.size()) << f.what;
+        const int off = TilePattern::blocksOff(shot, want, kFrameEdge);
+        EXPECT_EQ(off, 0) << f.what << ": blocks unlike the pattern under the region";
+        if (off != 0) {
+            const QString kept = QDir::temp().filePath(QStringLiteral("recorded-%1s.png").arg(f.seconds));
+            shot.save(kept);
+            ADD_FAILURE() << "the recorded picture is kept in " << qPrintable(kept);
+        }
+    }
 }
 
 // Last in the file: the requested quit stops every later event loop of the process.

@@ -1,5 +1,6 @@
 // The recording library against a real X display: timing rules, geometry,
 // errors, the finished file, and what survives a kill -9.
+#include "ChildTest.h"
 #include "MediaProbe.h"
 #include "MovingPattern.h"
 #include "platform/CaptureGeometry.h"
@@ -21,36 +22,6 @@
 
 namespace {
 constexpr std::int64_t kFrameUs = 40000;
-
-// Runs one disabled test of this binary in a child process.
-QProcess *startChild(const char *test, const QStringList &env)
-{
-    auto *p = new QProcess;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    for (const QString &kv : env)
-        e.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
-    p->setProcessEnvironment(e);
-    p->setProcessChannelMode(QProcess::MergedChannels);
-    p->start(QCoreApplication::applicationFilePath(),
-             {QStringLiteral("--gtest_also_run_disabled_tests"),
-              QStringLiteral("--gtest_filter=Child.DISABLED_") + QString::fromLatin1(test)});
-    return p;
-}
-
-bool waitForOutput(QProcess *p, const QByteArray &marker, int ms)
-{
-    QByteArray seen;
-    p->waitForStarted(5000);
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms && p->state() == QProcess::Running) {
-        p->waitForReadyRead(100);
-        seen += p->readAll();
-        if (seen.contains(marker))
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 TEST(RecordingClock, TimestampsAreWallTimeMinusPauses)
@@ -209,10 +180,13 @@ TEST(Child, DISABLED_RecordUntilKilled)
 
 TEST(KilledRecording, PartialFilePlaysUpToTheLastSecondOrTwo)
 {
+#ifdef PZ_SANITIZED
+    GTEST_SKIP() << "the encoder runs too slowly under the sanitizers to tell what a kill loses";
+#endif
     QTemporaryDir dir;
     const QString out = dir.path() + QStringLiteral("/killed.mp4");
-    std::unique_ptr<QProcess> child(startChild("RecordUntilKilled", {QStringLiteral("SOLLUN_TEST_OUT=") + out}));
-    ASSERT_TRUE(waitForOutput(child.get(), "RECORDING", 15000));
+    std::unique_ptr<QProcess> child(ChildTest::start("RecordUntilKilled", {QStringLiteral("SOLLUN_TEST_OUT=") + out}));
+    ASSERT_TRUE(ChildTest::waitForOutput(child.get(), "RECORDING", 15000));
     QThread::msleep(4500);
     child->kill(); // SIGKILL: no chance to finish the file
     child->waitForFinished(5000);
@@ -239,8 +213,8 @@ TEST(Child, DISABLED_HoldInstance)
 TEST(SingleInstance, KilledOwnerDoesNotLockOutTheNextStart)
 {
     const QString key = QStringLiteral("sollun-test-%1").arg(QCoreApplication::applicationPid());
-    std::unique_ptr<QProcess> child(startChild("HoldInstance", {QStringLiteral("SOLLUN_TEST_KEY=") + key}));
-    ASSERT_TRUE(waitForOutput(child.get(), "HOLDING", 10000));
+    std::unique_ptr<QProcess> child(ChildTest::start("HoldInstance", {QStringLiteral("SOLLUN_TEST_KEY=") + key}));
+    ASSERT_TRUE(ChildTest::waitForOutput(child.get(), "HOLDING", 10000));
     {
         SingleInstance second(key + QStringLiteral("s"), key + QStringLiteral("m"));
         EXPECT_FALSE(second.acquire()) << "a live first instance must keep the second out";

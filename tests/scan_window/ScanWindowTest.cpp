@@ -79,7 +79,14 @@ TEST_F(ScanWindow, CapturesTheDrawnBox)
     const QPoint to = pic.topLeft() + QPoint(pic.width() * 6 / 10, pic.height() * 4 / 10);
     s->drag_box(w, from, to);
     ASSERT_TRUE(w->crop_box()->isVisible());
-    const QRect capture = w->crop_box()->capture_rect();
+    // The box goes along when the window is moved.
+    const QRect box_before = w->crop_box()->geometry();
+    w->move(w->pos() + QPoint(25, 15));
+    spin(300);
+    EXPECT_EQ(w->crop_box()->geometry(), box_before.translated(25, 15));
+    const QRect pic_now = shown_picture(w);
+    ASSERT_EQ(pic_now, pic.translated(25, 15));
+    const QRect capture = w->crop_box()->capture_rect().translated(-25, -15);
     const double scale = 1920.0 / pic.width();
     const QRect region(int((capture.x() - pic.x()) * scale), int((capture.y() - pic.y()) * scale),
                        int(capture.width() * scale), int(capture.height() * scale));
@@ -90,6 +97,58 @@ TEST_F(ScanWindow, CapturesTheDrawnBox)
     EXPECT_LE(std::abs(saved.height() - region.height()), 3) << saved.height() << " vs " << region.height();
     const QImage expected = TestPicture::render(1920, 1080, 0).copy(QRect(region.topLeft(), saved.size()));
     EXPECT_LT(difference(saved, expected), 8.0) << "the file shows the framed region";
+}
+
+// The camera turns and mirrors what it draws; the box must cut what is seen.
+// Colour bars run left to right across the top 45 % of the frame: white,
+// yellow, cyan, green, magenta, red, blue, black, 240 pixels each.
+TEST_F(ScanWindow, CapturesWhatTheTurnedAndMirroredViewShows)
+{
+    struct Case
+    {
+        const char *name;
+        const char *button;
+        QRectF box;          // part of the shown picture, as fractions
+        QSize size;          // of the saved picture (frame orientation)
+        QRgb left, right;    // colours at a quarter and three quarters across it
+    } cases[] = {
+        // Turned right: the frame's left edge is at the top of the view, its top at the right.
+        {"turned right", "rrotationbtn", QRectF(0.6, 0.0, 0.4, 0.2), QSize(384, 432), qRgb(255, 255, 255),
+         qRgb(255, 255, 0)},
+        // Mirrored: the frame's right edge is at the left of the view.
+        {"mirrored", "mirrorbtn", QRectF(0.0, 0.0, 0.2, 0.3), QSize(384, 324), qRgb(0, 0, 255), qRgb(0, 0, 0)},
+    };
+    for (const Case &c : cases) {
+        takePicture *w = s->open_scan(1);
+        ASSERT_NE(w, nullptr) << c.name;
+        w->findChild<QPushButton *>(c.button)->click();
+        spin(300);
+        if (!w->pane()->crop_mode())
+            w->findChild<QPushButton *>("cutbtn")->click();
+        const QRectF e = CaptureMapping::shown_extent(w->pane()->capture_view());
+        const QPoint o = w->pane()->capture_view().surface_origin;
+        const QRect capture(o + QPoint(int(e.x() + e.width() * c.box.x()), int(e.y() + e.height() * c.box.y())),
+                            QSize(int(e.width() * c.box.width()), int(e.height() * c.box.height())));
+        w->crop_box()->show_for_capture(capture);
+        spin(100);
+        const QString path = s->capture(w);
+        ASSERT_FALSE(path.isEmpty()) << c.name;
+        const QImage saved(path);
+        EXPECT_LE(std::abs(saved.width() - c.size.width()), 8) << c.name << " " << saved.width();
+        EXPECT_LE(std::abs(saved.height() - c.size.height()), 8) << c.name << " " << saved.height();
+        auto near = [](QRgb a, QRgb b) {
+            return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 60;
+        };
+        const int y = saved.height() / 2;
+        EXPECT_TRUE(near(saved.pixel(saved.width() / 4, y), c.left)) << c.name;
+        EXPECT_TRUE(near(saved.pixel(saved.width() * 3 / 4, y), c.right)) << c.name;
+    }
+    // Nothing of this framing is offered to the next tests.
+    takePicture *w = s->open_scan(1);
+    ASSERT_NE(w, nullptr);
+    if (w->pane()->crop_mode())
+        w->findChild<QPushButton *>("cutbtn")->click();
+    w->findChild<QPushButton *>("closebtn")->click();
 }
 
 TEST_F(ScanWindow, ATinyBoxCapturesNothingAndSaysSo)
@@ -221,8 +280,12 @@ TEST_F(ScanWindow, Screenshots)
         QApplication::sendEvent(w->crop_box(), &hover);
         spin(500);
         shot("box");
-        w->findChild<QPushButton *>("cutbtn")->click();
-        w->findChild<QPushButton *>("closebtn")->click();
+        // The compare pane showing the cut.
+        s->capture(w);
+        spin(500);
+        const QRect m = s->window->frameGeometry();
+        QGuiApplication::primaryScreen()->grabWindow(0, m.x(), m.y(), m.width(), m.height())
+            .save(QStringLiteral("%1/main-with-scan-%2-%3.png").arg(dir, language, tag));
     }
 }
 

@@ -59,6 +59,7 @@ public:
     }
 
     void stopCompositor() { stopProcess(m_compositor); }
+    bool compositorRunning() const { return m_compositor.state() == QProcess::Running; }
 
 private:
     static void stopProcess(QProcess &p)
