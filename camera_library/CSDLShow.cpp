@@ -1,20 +1,18 @@
 #include "CSDLShow.h"
+
+#include "CameraLog.h"
+#include "FfmpegJpegDecoder.h"
+#include "SdlRenderers.h"
+#include "TurboJpegDecoder.h"
 #include "platform/NativeWindowSize.h"
 
-#include <QDebug>
-#include <QVector>
+#include <SDL.h>
 #include <atomic>
-#include <cstring>
 #include <mutex>
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavutil/pixdesc.h>
-#include <libswscale/swscale.h>
+#include <libavcodec/codec_id.h>
 }
-#include <SDL.h>
-#include <libyuv/convert_argb.h>
-#include <libyuv/rotate.h>
 
 namespace {
 std::atomic<int> g_liveSurfaces{0};
@@ -24,252 +22,19 @@ std::atomic<int> g_liveSurfaces{0};
 // that draws.
 std::mutex g_windowListLock;
 
+// SDL's YUV conversion setting is process-wide and read while a YUV texture
+// is made and drawn; held from setting it until the draw is flushed.
+std::mutex g_yuvModeLock;
+
 // How often the caller's window is asked for its size.
 constexpr Uint32 kSizeCheckMs = 100;
-
-// Whether the default OpenGL renderer runs on a software rasteriser (Mesa's
-// llvmpipe under Xvfb or on a machine without a GPU driver): -1 not known yet.
-// There every pixel is shaded on the CPU and every present goes through
-// another full-frame copy, so SDL's own software renderer is several times
-// faster. Known once per process, like the GL driver itself.
-std::atomic<int> g_softwareGl{-1};
-
-// A JPEG header can claim up to 65535 x 65535; refuse to allocate for more
-// than any real camera sends.
-constexpr int kMaxDecodePixels = 8192 * 8192;
 
 // Matches the X server's 24-bit visual, so the software renderer copies the
 // texture to the window row by row without converting, and libyuv's "ARGB"
 // byte order is this format's.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_RGB888;
-
-// Keeps a streaming texture locked while a frame is written into it.
-class TextureLock
-{
-public:
-    explicit TextureLock(SDL_Texture *texture) : m_texture(texture)
-    {
-        void *pixels = nullptr;
-        if (SDL_LockTexture(texture, nullptr, &pixels, &m_pitch) == 0)
-            m_pixels = static_cast<uchar *>(pixels);
-    }
-    ~TextureLock()
-    {
-        if (m_pixels)
-            SDL_UnlockTexture(m_texture);
-    }
-    TextureLock(const TextureLock &) = delete;
-    TextureLock &operator=(const TextureLock &) = delete;
-    uchar *pixels() const { return m_pixels; }
-    int pitch() const { return m_pitch; }
-
-private:
-    SDL_Texture *m_texture;
-    uchar *m_pixels = nullptr;
-    int m_pitch = 0;
-};
-
-// A picture as three planes in one of libyuv's planar layouts.
-struct Planes
-{
-    const uint8_t *data[3] = {nullptr, nullptr, nullptr};
-    int pitch[3] = {0, 0, 0};
-    int width = 0;
-    int height = 0;
-};
-
-// Planar layouts libyuv converts, scales and turns; others (grey, 4:4:0,
-// 4:1:1 and the like) go through the scaler.
-int layoutOf(int format)
-{
-    switch (format) {
-    case AV_PIX_FMT_YUVJ420P:
-    case AV_PIX_FMT_YUV420P: return 420;
-    case AV_PIX_FMT_YUVJ422P:
-    case AV_PIX_FMT_YUV422P: return 422;
-    case AV_PIX_FMT_YUVJ444P:
-    case AV_PIX_FMT_YUV444P: return 444;
-    default: return 0;
-    }
-}
-
-QSize chromaSize(int layout, int width, int height)
-{
-    return QSize(layout == 444 ? width : (width + 1) / 2, layout == 420 ? (height + 1) / 2 : height);
-}
-
-// Tightly packed planes of that size in buffer, which grows only when needed.
-Planes packedPlanes(std::vector<uchar> &buffer, int layout, int width, int height)
-{
-    const QSize chroma = chromaSize(layout, width, height);
-    const size_t luma = size_t(width) * size_t(height);
-    const size_t chromaBytes = size_t(chroma.width()) * size_t(chroma.height());
-    if (buffer.size() < luma + 2 * chromaBytes)
-        buffer.resize(luma + 2 * chromaBytes);
-    Planes planes;
-    planes.data[0] = buffer.data();
-    planes.data[1] = buffer.data() + luma;
-    planes.data[2] = buffer.data() + luma + chromaBytes;
-    planes.pitch[0] = width;
-    planes.pitch[1] = planes.pitch[2] = chroma.width();
-    planes.width = width;
-    planes.height = height;
-    return planes;
-}
-
-uchar *writable(const uint8_t *plane)
-{
-    return const_cast<uchar *>(plane); // planes made by packedPlanes over our own buffer
-}
-
-// The same picture upside down, read from the last row up.
-Planes bottomUp(Planes planes, int layout)
-{
-    const int chromaRows = chromaSize(layout, planes.width, planes.height).height();
-    for (int i = 0; i < 3; ++i) {
-        planes.data[i] += ptrdiff_t((i == 0 ? planes.height : chromaRows) - 1) * planes.pitch[i];
-        planes.pitch[i] = -planes.pitch[i];
-    }
-    return planes;
-}
-
-// Box-filtered to a smaller size; width 0 on failure.
-Planes scaled(const Planes &from, int layout, const QSize &size, std::vector<uchar> &buffer)
-{
-    if (size == QSize(from.width, from.height))
-        return from;
-    Planes to = packedPlanes(buffer, layout, size.width(), size.height());
-    const auto scale = layout == 420 ? libyuv::I420Scale : layout == 422 ? libyuv::I422Scale : libyuv::I444Scale;
-    if (scale(from.data[0], from.pitch[0], from.data[1], from.pitch[1], from.data[2], from.pitch[2], from.width,
-              from.height, writable(to.data[0]), to.pitch[0], writable(to.data[1]), to.pitch[1], writable(to.data[2]),
-              to.pitch[2], to.width, to.height, libyuv::kFilterBox) != 0)
-        return Planes();
-    return to;
-}
-
-// Turned clockwise by quarters x 90 degrees; width 0 on failure.
-Planes turned(const Planes &from, int layout, int quarters, std::vector<uchar> &buffer)
-{
-    if (quarters == 0)
-        return from;
-    const bool sideways = quarters % 2 != 0;
-    Planes to = packedPlanes(buffer, layout, sideways ? from.height : from.width, sideways ? from.width : from.height);
-    const auto rotate = layout == 420 ? libyuv::I420Rotate : layout == 422 ? libyuv::I422Rotate : libyuv::I444Rotate;
-    if (rotate(from.data[0], from.pitch[0], from.data[1], from.pitch[1], from.data[2], from.pitch[2],
-               writable(to.data[0]), to.pitch[0], writable(to.data[1]), to.pitch[1], writable(to.data[2]), to.pitch[2],
-               from.width, from.height, libyuv::RotationMode(quarters * 90)) != 0)
-        return Planes();
-    return to;
-}
-
-// Into libyuv's ARGB byte order, which is the texture format's.
-bool toArgb(const Planes &from, int layout, bool fullRange, uchar *pixels, int pitch)
-{
-    const auto convert = layout == 420 ? libyuv::I420ToARGBMatrix
-                                       : layout == 422 ? libyuv::I422ToARGBMatrix : libyuv::I444ToARGBMatrix;
-    return convert(from.data[0], from.pitch[0], from.data[1], from.pitch[1], from.data[2], from.pitch[2], pixels, pitch,
-                   fullRange ? &libyuv::kYuvJPEGConstants : &libyuv::kYuvI601Constants, from.width,
-                   from.height) == 0;
-}
-
-AVPixelFormat plainFormat(AVPixelFormat format)
-{
-    switch (format) {
-    case AV_PIX_FMT_YUVJ420P: return AV_PIX_FMT_YUV420P;
-    case AV_PIX_FMT_YUVJ422P: return AV_PIX_FMT_YUV422P;
-    case AV_PIX_FMT_YUVJ444P: return AV_PIX_FMT_YUV444P;
-    case AV_PIX_FMT_YUVJ440P: return AV_PIX_FMT_YUV440P;
-    case AV_PIX_FMT_YUVJ411P: return AV_PIX_FMT_YUV411P;
-    default: return format;
-    }
-}
-
-// JPEG pictures are full range whatever the decoder calls its format.
-bool isFullRange(const AVFrame *frame)
-{
-    return frame->color_range == AVCOL_RANGE_JPEG || plainFormat(AVPixelFormat(frame->format)) != frame->format;
-}
-
-// Window area a picture drawn into rect and turned by rotation covers, for
-// quarter turns; empty for other angles. SDL turns clockwise about
-// (w / 2, h / 2) of the rectangle.
-QRect coveredArea(const QRect &rect, int rotation)
-{
-    const int turn = ((rotation % 360) + 360) % 360;
-    if (rect.isEmpty() || turn % 90 != 0)
-        return QRect();
-    const int cx = rect.width() / 2;
-    const int cy = rect.height() / 2;
-    const int left = -cx, right = rect.width() - cx, top = -cy, bottom = rect.height() - cy;
-    int l = left, r = right, t = top, b = bottom;
-    if (turn == 90) { // (x, y) -> (-y, x)
-        l = -bottom; r = -top; t = left; b = right;
-    } else if (turn == 180) {
-        l = -right; r = -left; t = -bottom; b = -top;
-    } else if (turn == 270) { // (x, y) -> (y, -x)
-        l = top; r = bottom; t = -right; b = -left;
-    }
-    const QPoint centre = rect.topLeft() + QPoint(cx, cy);
-    return QRect(centre + QPoint(l, t), centre + QPoint(r - 1, b - 1));
-}
-
-bool isSoftwareRasteriser(SDL_Renderer *renderer)
-{
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
-        return false;
-    // The GL renderer leaves its context current on this thread.
-    using GetString = const unsigned char *(*)(unsigned int);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const auto *name = getString ? reinterpret_cast<const char *>(getString(0x1F01 /* GL_RENDERER */)) : nullptr;
-    if (!name)
-        return false;
-    for (const char *soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
-        if (std::strstr(name, soft))
-            return true;
-    }
-    return false;
-}
-
-int softwareDriverIndex()
-{
-    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-        SDL_RendererInfo info{};
-        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "software") == 0)
-            return i;
-    }
-    return -1;
-}
-
-// SDL's first choice with vertical sync, unless that is OpenGL on a software
-// rasteriser; a driver named in SDL_RENDER_DRIVER is always honoured. Two
-// surfaces may make their renderers at once on two threads, and loading the
-// GL driver for the first look is not thread-safe in SDL.
-SDL_Renderer *createRenderer(SDL_Window *window)
-{
-    static std::mutex probing;
-    const std::lock_guard<std::mutex> lock(probing);
-    const char *requested = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    const int software = softwareDriverIndex();
-    const bool chooseFreely = !(requested && *requested) && software >= 0;
-    if (chooseFreely && g_softwareGl.load() == 1)
-        return SDL_CreateRenderer(window, software, SDL_RENDERER_PRESENTVSYNC);
-    SDL_Renderer *renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer || !chooseFreely || g_softwareGl.load() == 0)
-        return renderer;
-    const bool soft = isSoftwareRasteriser(renderer);
-    g_softwareGl = soft ? 1 : 0;
-    if (!soft)
-        return renderer;
-    qDebug() << "OpenGL runs on a software rasteriser; drawing with SDL's software renderer";
-    SDL_DestroyRenderer(renderer);
-    return SDL_CreateRenderer(window, software, SDL_RENDERER_PRESENTVSYNC);
-}
 } // namespace
 
-void CSDLShow::CodecDeleter::operator()(AVCodecContext *c) const { avcodec_free_context(&c); }
-void CSDLShow::FrameDeleter::operator()(AVFrame *f) const { av_frame_free(&f); }
-void CSDLShow::SwsDeleter::operator()(SwsContext *s) const { sws_freeContext(s); }
 void CSDLShow::TextureDeleter::operator()(SDL_Texture *t) const { SDL_DestroyTexture(t); }
 void CSDLShow::RendererDeleter::operator()(SDL_Renderer *r) const { SDL_DestroyRenderer(r); }
 
@@ -287,19 +52,20 @@ CSDLShow::CSDLShow()
         if (SDL_Init(SDL_INIT_VIDEO) != -1) {
             SDL_SetHint("SDL_RENDER_DIRECT3D_THREADSAFE", "true");
             if (!SDL_SetHint("SDL_RENDER_SCALE_QUALITY", "1"))
-                qDebug() << "Warning: Linear texture filtering not enabled!";
+                qCDebug(lcCamera) << "Warning: Linear texture filtering not enabled!";
             // Otherwise SDL's software renderer hands each finished picture to
             // an OpenGL texture and presents that: a second full-frame pass.
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         }
     }
     ++g_liveSurfaces;
-    qDebug() << "CSDLShow() ......";
+    qCDebug(lcCamera) << "CSDLShow() ......";
 }
 
 CSDLShow::~CSDLShow()
 {
     releaseDecoder();
+    m_yuvTexture.reset();
     m_scaledTexture.reset();
     m_turnedTexture.reset();
     m_texture.reset();
@@ -311,7 +77,7 @@ CSDLShow::~CSDLShow()
     }
     if (--g_liveSurfaces == 0)
         SDL_Quit();
-    qDebug() << "~CSDLShow() ";
+    qCDebug(lcCamera) << "~CSDLShow() ";
 }
 
 bool CSDLShow::attach(void *nativeHandle)
@@ -326,7 +92,7 @@ bool CSDLShow::attach(void *nativeHandle)
     if (!m_window) {
         m_window = SDL_CreateWindowFrom(nativeHandle);
         if (!m_window) {
-            qDebug() << "create sdl win failed" << nativeHandle << SDL_GetError();
+            qCDebug(lcCamera) << "create sdl win failed" << nativeHandle << SDL_GetError();
             return false;
         }
         SDL_ShowWindow(m_window);
@@ -336,37 +102,30 @@ bool CSDLShow::attach(void *nativeHandle)
 
 bool CSDLShow::openDecoder(int codecId)
 {
-    if (m_decoder)
+    if (m_decoderTried)
         return false;
-    const AVCodec *codec = avcodec_find_decoder(AVCodecID(codecId));
-    if (!codec)
-        return false;
-    m_decoder.reset(avcodec_alloc_context3(codec));
+    m_decoderTried = true;
+    // TurboJPEG takes baseline JPEGs faster than any other decoder here and
+    // can decode them scaled down; FFmpeg stays behind it for the rest.
+    if (codecId == AV_CODEC_ID_MJPEG)
+        m_decoder = TurboJpegDecoder::open();
     if (!m_decoder)
-        return false;
-    m_decoder->max_pixels = kMaxDecodePixels;
-    if (avcodec_open2(m_decoder.get(), codec, nullptr) < 0)
-        return false;
-    m_decoderOpened = true;
-    if (!m_decoded)
-        m_decoded.reset(av_frame_alloc());
-    if (!m_incoming)
-        m_incoming.reset(av_frame_alloc());
-    return true;
+        m_decoder = FfmpegJpegDecoder::open(codecId);
+    return m_decoder != nullptr;
 }
 
 void CSDLShow::releaseDecoder()
 {
+    m_source = JpegDecoder::Picture(); // its planes may have been the decoder's
     m_decoder.reset();
-    m_decoderOpened = false;
-    m_decoded.reset();
-    m_incoming.reset();
-    m_scaler.reset();
-    m_source = Source(); // its planes may have been the decoded frame's
+    m_decoderTried = false;
 }
 
 void CSDLShow::releaseRenderer()
 {
+    m_yuvTexture.reset();
+    m_inWindow = Shown();
+    m_drewDirect = false;
     m_scaledTexture.reset();
     m_turnedTexture.reset();
     m_texture.reset();
@@ -383,21 +142,21 @@ QString CSDLShow::rendererName() const
     return QString::fromLatin1(info.name);
 }
 
-bool CSDLShow::ensureTexture(int width, int height, unsigned pixelFormat)
+bool CSDLShow::ensureTexture(int width, int height)
 {
     if (width == 0 || height == 0 || !m_window)
         return false;
     if (!m_renderer) {
-        m_renderer.reset(createRenderer(m_window));
+        m_renderer.reset(SdlRenderers::create(m_window));
         if (!m_renderer)
-            m_renderer.reset(createRenderer(m_window));
+            m_renderer.reset(SdlRenderers::create(m_window));
         if (!m_renderer)
             return false;
         m_softwareRenderer = rendererName() == QLatin1String("software");
     }
     if (m_texture)
         return true;
-    m_texture.reset(SDL_CreateTexture(m_renderer.get(), pixelFormat, SDL_TEXTUREACCESS_STREAMING, width, height));
+    m_texture.reset(SDL_CreateTexture(m_renderer.get(), kTextureFormat, SDL_TEXTUREACCESS_STREAMING, width, height));
     if (!m_texture)
         return false;
     SDL_SetTextureBlendMode(m_texture.get(), SDL_BLENDMODE_NONE);
@@ -410,34 +169,17 @@ bool CSDLShow::ensureTexture(int width, int height, unsigned pixelFormat)
     return true;
 }
 
-void CSDLShow::resetDisplay(int width, int height, unsigned pixelFormat)
+void CSDLShow::resetDisplay(int width, int height)
 {
-    qDebug() << "reset display ......" << width << m_textureRect.width();
+    qCDebug(lcCamera) << "reset display ......" << width << m_textureRect.width();
     ++m_resetCount;
-    m_scaler.reset();
     if (width == 0 || (width == m_textureRect.width() && height == m_textureRect.height()))
         return;
     m_scaledTexture.reset();
     m_turnedTexture.reset();
+    m_yuvTexture.reset();
     m_texture.reset();
-    ensureTexture(width, height, pixelFormat);
-}
-
-bool CSDLShow::prepareScaler(int width, int height, int sourceFormat, bool fullRange)
-{
-    if (m_scaler && m_scalerSourceFormat == sourceFormat)
-        return true;
-    qDebug() << "frame src format :: " << sourceFormat;
-    m_scaler.reset(sws_getContext(width, height, plainFormat(AVPixelFormat(sourceFormat)), width, height,
-                                  AV_PIX_FMT_BGRA, SWS_BICUBIC, nullptr, nullptr, nullptr));
-    if (!m_scaler) {
-        qDebug() << "sws get ctx failed";
-        return false;
-    }
-    const int *coefficients = sws_getCoefficients(SWS_CS_ITU601);
-    sws_setColorspaceDetails(m_scaler.get(), coefficients, fullRange ? 1 : 0, coefficients, 1, 0, 1 << 16, 1 << 16);
-    m_scalerSourceFormat = sourceFormat;
-    return true;
+    ensureTexture(width, height);
 }
 
 bool CSDLShow::orientsOnCpu(int rotation, int flip) const
@@ -445,32 +187,20 @@ bool CSDLShow::orientsOnCpu(int rotation, int flip) const
     return m_softwareRenderer && rotation % 90 == 0 && flip >= 0 && flip <= 3 && m_source.layout != 0;
 }
 
-// 0 to 7: quarter turns clockwise times two, plus one for a vertical flip
-// applied first. SDL mirrors before it turns; a left-right mirror is a
-// vertical flip and a half turn, both flips are a half turn.
+// 0 when SDL turns and mirrors while drawing.
 int CSDLShow::orientationFor(int rotation, int flip) const
 {
-    if (!orientsOnCpu(rotation, flip))
-        return 0;
-    int quarters = ((rotation % 360) + 360) % 360 / 90;
-    const bool vertical = flip == SDL_FLIP_HORIZONTAL || flip == SDL_FLIP_VERTICAL;
-    if (flip & SDL_FLIP_HORIZONTAL)
-        quarters += 2;
-    return (quarters % 4) * 2 + (vertical ? 1 : 0);
+    return orientsOnCpu(rotation, flip) ? PlaneTransforms::orientation(rotation, flip) : 0;
 }
 
-// Size of the converted picture: the frame's, turned; or, when the software
-// renderer would shrink it on screen anyway, the size shown, so that fewer
-// pixels are converted and copied (box filtered, sharper than SDL's linear
-// shrink).
+// When the software renderer would shrink the picture on screen anyway, it is
+// converted at the size shown instead (box filtered, sharper than SDL's
+// linear shrink).
 QSize CSDLShow::targetFor(int rotation, int flip, const QSize &shown) const
 {
-    const bool sideways = (orientationFor(rotation, flip) / 2) % 2 != 0;
-    const QSize full = sideways ? m_textureRect.size().transposed() : m_textureRect.size();
-    if (!orientsOnCpu(rotation, flip) || shown.isEmpty() || shown.width() >= full.width()
-        || shown.height() >= full.height())
-        return full;
-    return shown;
+    if (!orientsOnCpu(rotation, flip))
+        return m_textureRect.size();
+    return PlaneTransforms::targetSize(m_textureRect.size(), orientationFor(rotation, flip), shown);
 }
 
 SDL_Texture *CSDLShow::textureFor(int orientation, const QSize &size)
@@ -492,146 +222,149 @@ SDL_Texture *CSDLShow::textureFor(int orientation, const QSize &size)
 }
 
 // Converts the kept planes into the texture for that orientation and size,
-// unless it holds them already.
+// unless it holds them already: flipped, shrunk and turned on the YUV planes,
+// each a fraction of the RGB picture's bytes, then converted once.
 bool CSDLShow::refresh(int orientation, const QSize &size)
 {
     if (m_textureOrientation == orientation && m_textureSize == size)
         return true;
-    if (m_source.width == 0 || size.isEmpty())
+    if (m_source.planes.width == 0 || size.isEmpty())
         return false;
     SDL_Texture *texture = textureFor(orientation, size);
     if (!texture)
         return false;
-    const TextureLock lock(texture);
+    const SdlRenderers::TextureLock lock(texture);
     if (!lock.pixels())
         return false;
-    const bool done = m_source.layout != 0 ? convertPlanar(orientation, size, lock.pixels(), lock.pitch())
-                                           : convertWithScaler(lock.pixels(), lock.pitch());
+    const PlaneTransforms::Planes planes =
+        PlaneTransforms::oriented(m_source.planes, m_source.layout, orientation, size, m_scaledPlanes, m_turnedPlanes);
+    const bool done = planes.width > 0
+                      && PlaneTransforms::toArgb(planes, m_source.layout, m_source.fullRange, lock.pixels(), lock.pitch());
     m_textureOrientation = done ? orientation : -1;
     m_textureSize = size;
     return done;
 }
 
-// Flipped, shrunk and turned on the YUV planes, each a fraction of the RGB
-// picture's bytes, then converted once.
-bool CSDLShow::convertPlanar(int orientation, const QSize &size, uchar *pixels, int pitch)
+// Takes a picture whose planes stay valid until the next one, and converts it
+// for the orientation of the last draw, which the next one almost always repeats.
+bool CSDLShow::takePicture(const JpegDecoder::Picture &picture)
 {
-    const int layout = m_source.layout;
-    Planes planes;
-    for (int i = 0; i < 3; ++i) {
-        planes.data[i] = m_source.planes[i];
-        planes.pitch[i] = m_source.pitches[i];
-    }
-    planes.width = m_source.width;
-    planes.height = m_source.height;
-    if (orientation % 2 != 0)
-        planes = bottomUp(planes, layout);
-    const int quarters = orientation / 2;
-    planes = scaled(planes, layout, quarters % 2 != 0 ? size.transposed() : size, m_scaledPlanes);
-    if (planes.width > 0)
-        planes = turned(planes, layout, quarters, m_turnedPlanes);
-    return planes.width > 0 && toArgb(planes, layout, m_source.fullRange, pixels, pitch);
-}
-
-bool CSDLShow::convertWithScaler(uchar *pixels, int pitch)
-{
-    const AVFrame *frame = m_decoded.get();
-    if (!frame || !frame->data[0] || !prepareScaler(frame->width, frame->height, frame->format, isFullRange(frame)))
+    const int width = picture.fullSize.width();
+    const int height = picture.fullSize.height();
+    m_source = picture;
+    m_decodedDirect = false;
+    m_sourceTooSmall = false; // decoded for the last draw's size
+    if (!ensureTexture(width, height))
         return false;
-    uint8_t *const planes[4] = {pixels, nullptr, nullptr, nullptr};
-    const int pitches[4] = {pitch, 0, 0, 0};
-    return sws_scale(m_scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, pitches) > 0;
+    if (width != m_textureRect.width() || height != m_textureRect.height())
+        resetDisplay(width, height);
+    if (!m_texture) {
+        qCDebug(lcCamera) << "sdl texture invalid";
+        return false;
+    }
+    m_frameWidth = width;
+    m_frameHeight = height;
+    m_textureOrientation = -1;
+    ++m_sourceSerial;
+    if (m_drewDirect || yuvTextureTakes(picture))
+        return true; // converted by the draw that follows, straight into the window or by the renderer
+    return refresh(orientationFor(m_rotation, m_flip), targetFor(m_rotation, m_flip, m_shownSize));
 }
 
 int CSDLShow::decodeJpeg(const uchar *bytes, int length)
 {
     if (!bytes || length <= 0)
         return -1;
-    if (!m_decoder)
+    if (!m_decoderTried)
         openDecoder(AV_CODEC_ID_MJPEG);
-    if (!m_decoder || !m_decoderOpened || !m_decoded || !m_incoming)
+    // Decoded no larger than the last draw showed it (and the texture, whose
+    // size is the frame's, is filled from the smaller planes).
+    const QSize target = targetFor(m_rotation, m_flip, m_shownSize);
+    const bool sideways = PlaneTransforms::isSideways(orientationFor(m_rotation, m_flip));
+    JpegDecoder::Picture picture;
+    if (!m_decoder || !m_decoder->decode(bytes, length, sideways ? target.transposed() : target, &picture))
         return -1;
+    return takePicture(picture) ? 1 : -1;
+}
 
-    AVPacket *packet = av_packet_alloc();
-    if (!packet)
+int CSDLShow::showJpeg(const uchar *bytes, int length, const QRect &rect, int rotation, int flip, bool sameAsLast)
+{
+    if (sameAsLast && canRedraw()) {
+        draw(rect, rotation, flip);
+        return 1;
+    }
+    if (rotation % 360 == 0 && flip == 0 && decodeIntoWindow(bytes, length, rect, sameAsLast))
+        return 1;
+    if (decodeJpeg(bytes, length) != 1)
         return -1;
-    packet->data = const_cast<uchar *>(bytes);
-    packet->size = length;
-    int result = avcodec_send_packet(m_decoder.get(), packet);
-    if (result >= 0)
-        result = avcodec_receive_frame(m_decoder.get(), m_incoming.get());
-    av_packet_free(&packet);
-    if (result < 0)
-        return -1;
+    draw(rect, rotation, flip);
+    return 1;
+}
 
-    const int width = m_decoder->width;
-    const int height = m_decoder->height;
-    int ret = 1;
-    if (m_incoming->width != width || m_incoming->height != height || !ensureTexture(width, height, kTextureFormat)) {
-        ret = -1;
-    } else {
-        if (width != m_textureRect.width() || height != m_textureRect.height())
-            resetDisplay(width, height, kTextureFormat);
-        if (!m_texture) {
-            qDebug() << "sdl texture invalid";
-            ret = -1;
-        }
+// Decoding into planes and converting those costs a pass over the picture's
+// YUV and RGB bytes more than libjpeg-turbo's own decode to RGB, which
+// converts each row while it is still in the cache.
+bool CSDLShow::decodeIntoWindow(const uchar *bytes, int length, const QRect &rect, bool sameAsLast)
+{
+    if (!bytes || length <= 0)
+        return false;
+    if (!m_decoderTried)
+        openDecoder(AV_CODEC_ID_MJPEG);
+    const QSize full = m_decoder ? m_decoder->pixelDecodableSize(bytes, length) : QSize();
+    const QSize shown = rect.size();
+    const bool fits = shown == full || shown == QSize((full.width() + 1) / 2, (full.height() + 1) / 2)
+                      || shown == QSize((full.width() + 3) / 4, (full.height() + 3) / 4)
+                      || shown == QSize((full.width() + 7) / 8, (full.height() + 7) / 8);
+    if (!fits || !ensureTexture(full.width(), full.height()))
+        return false;
+    if (full != m_textureRect.size())
+        resetDisplay(full.width(), full.height());
+    followWindowSize();
+    SDL_Surface *surface = windowSurfaceFor(rect);
+    if (!surface || !m_texture)
+        return false;
+    m_frameWidth = full.width();
+    m_frameHeight = full.height();
+    m_rotation = 0;
+    m_flip = 0;
+    m_shownSize = shown;
+    if (sameAsLast && m_decodedDirect && m_inWindow == Shown{rect, 0, m_sourceSerial, surface}) {
+        SDL_RenderPresent(m_renderer.get());
+        return true;
     }
-    if (ret == 1) {
-        // The previous picture stays until this one has been decoded whole.
-        av_frame_unref(m_decoded.get());
-        av_frame_move_ref(m_decoded.get(), m_incoming.get());
-        m_frameWidth = width;
-        m_frameHeight = height;
-        m_source = Source();
-        m_source.width = width;
-        m_source.height = height;
-        m_source.layout = layoutOf(m_decoded->format);
-        m_source.fullRange = isFullRange(m_decoded.get());
-        for (int i = 0; i < 3; ++i) {
-            m_source.planes[i] = m_decoded->data[i];
-            m_source.pitches[i] = m_decoded->linesize[i];
-        }
-        m_textureOrientation = -1;
-        // Converted for the orientation of the last draw, which the next one
-        // almost always repeats.
-        if (!refresh(orientationFor(m_rotation, m_flip), targetFor(m_rotation, m_flip, m_shownSize)))
-            ret = -1;
-    }
-    av_frame_unref(m_incoming.get());
-    return ret;
+    SDL_SetRenderDrawColor(m_renderer.get(), 255, 255, 255, 255);
+    if (!bandsStillWhite(rect))
+        fillAround(rect);
+    SDL_RenderFlush(m_renderer.get()); // the white around goes first
+    uchar *pixels = static_cast<uchar *>(surface->pixels) + ptrdiff_t(rect.y()) * surface->pitch + rect.x() * 4;
+    const bool decoded = m_decoder->decodeToPixels(bytes, length, shown, pixels, surface->pitch);
+    // The planes of the picture before are no longer what is shown.
+    m_source = JpegDecoder::Picture();
+    m_textureOrientation = -1;
+    ++m_sourceSerial;
+    m_inWindow = decoded ? Shown{rect, 0, m_sourceSerial, surface} : Shown();
+    m_decodedDirect = decoded;
+    m_drewDirect = decoded;
+    if (decoded)
+        SDL_RenderPresent(m_renderer.get());
+    return decoded;
 }
 
 int CSDLShow::uploadI420(const uchar *buffer, int width, int height, bool fullRange)
 {
-    if (!buffer || !ensureTexture(width, height, kTextureFormat))
+    if (!buffer || width <= 0 || height <= 0)
         return -1;
-    if (width != m_textureRect.width() || height != m_textureRect.height())
-        resetDisplay(width, height, kTextureFormat);
-    if (!m_texture) {
-        qDebug() << "sdl texture invalid";
-        return -1;
-    }
-    m_frameWidth = width;
-    m_frameHeight = height;
     // Kept (in a buffer reused frame after frame) so a draw with another
     // orientation can convert it again; the caller's buffer goes back to its pool.
-    const size_t lumaSize = size_t(width) * size_t(height);
-    const int chromaWidth = (width + 1) / 2;
-    const size_t chromaBytes = size_t(chromaWidth) * size_t((height + 1) / 2);
-    m_i420.assign(buffer, buffer + lumaSize + 2 * chromaBytes);
-    m_source = Source();
-    m_source.width = width;
-    m_source.height = height;
-    m_source.layout = 420;
-    m_source.fullRange = fullRange;
-    m_source.planes[0] = m_i420.data();
-    m_source.planes[1] = m_i420.data() + lumaSize;
-    m_source.planes[2] = m_i420.data() + lumaSize + chromaBytes;
-    m_source.pitches[0] = width;
-    m_source.pitches[1] = m_source.pitches[2] = chromaWidth;
-    m_textureOrientation = -1;
-    return refresh(orientationFor(m_rotation, m_flip), targetFor(m_rotation, m_flip, m_shownSize)) ? 1 : -1;
+    JpegDecoder::Picture picture;
+    picture.planes = PlaneTransforms::packedPlanes(m_i420, 420, width, height);
+    const size_t bytes = size_t(picture.planes.data[2] - picture.planes.data[0])
+                         + size_t(picture.planes.pitch[2]) * size_t((height + 1) / 2);
+    std::copy(buffer, buffer + bytes, m_i420.begin());
+    picture.layout = 420;
+    picture.fullRange = fullRange;
+    picture.fullSize = QSize(width, height);
+    return takePicture(picture) ? 1 : -1;
 }
 
 // Paints white everything the picture will not cover, instead of clearing the
@@ -649,21 +382,12 @@ void CSDLShow::fillAround(const QRect &picture)
     }
     m_whiteAround = picture;
     m_whiteAroundWindow = QSize(width, height);
-    const QRect window(0, 0, width, height);
-    const QRect bands[] = {
-        QRect(0, 0, width, inner.top()),
-        QRect(0, inner.bottom() + 1, width, height - inner.bottom() - 1),
-        QRect(0, inner.top(), inner.left(), inner.height()),
-        QRect(inner.right() + 1, inner.top(), width - inner.right() - 1, inner.height()),
-    };
-    QVector<SDL_Rect> rects;
-    for (const QRect &band : bands) {
-        const QRect r = band.intersected(window);
-        if (!r.isEmpty())
-            rects.append(SDL_Rect{r.x(), r.y(), r.width(), r.height()});
-    }
-    if (!rects.isEmpty())
-        SDL_RenderFillRects(m_renderer.get(), rects.constData(), rects.size());
+    const PlaneTransforms::Bands bands = PlaneTransforms::bandsAround(picture, m_whiteAroundWindow);
+    SDL_Rect rects[4];
+    for (int i = 0; i < bands.count; ++i)
+        rects[i] = SDL_Rect{bands.rects[i].x(), bands.rects[i].y(), bands.rects[i].width(), bands.rects[i].height()};
+    if (bands.count > 0)
+        SDL_RenderFillRects(m_renderer.get(), rects, bands.count);
 }
 
 // The software renderer draws into a window surface that keeps its pixels
@@ -694,7 +418,7 @@ void CSDLShow::followWindowSize()
     SDL_GetWindowSize(m_window, &width, &height);
     if (!actual.isValid() || actual == QSize(width, height))
         return;
-    qDebug() << "window resized" << width << height << "->" << actual;
+    qCDebug(lcCamera) << "window resized" << width << height << "->" << actual;
     releaseRenderer();
     {
         std::lock_guard<std::mutex> lock(g_windowListLock);
@@ -702,7 +426,100 @@ void CSDLShow::followWindowSize()
         m_window = SDL_CreateWindowFrom(m_nativeHandle);
     }
     if (m_window && m_frameWidth > 0 && m_frameHeight > 0)
-        ensureTexture(m_frameWidth, m_frameHeight, kTextureFormat);
+        ensureTexture(m_frameWidth, m_frameHeight);
+}
+
+// The software renderer draws into the window's own surface, which reaches
+// the X server through shared memory; a picture shown 1:1 and wholly inside
+// the window is converted straight into it, saving the texture and the copy
+// out of it. A picture already there, unchanged, is left as it is.
+// The window's surface when the software renderer draws into it and area lies
+// wholly inside it; null otherwise.
+SDL_Surface *CSDLShow::windowSurfaceFor(const QRect &area) const
+{
+    if (!m_softwareRenderer || !m_window)
+        return nullptr;
+    SDL_Surface *surface = SDL_GetWindowSurface(m_window);
+    if (!surface || !surface->pixels || surface->format->format != kTextureFormat
+        || !QRect(0, 0, surface->w, surface->h).contains(area))
+        return nullptr;
+    return surface;
+}
+
+// Only the part inside the window is turned and converted: a picture shown
+// at its own size may be larger than the window (actual size, turned).
+bool CSDLShow::drawIntoWindow(const QRect &covered, int orientation, const QSize &size)
+{
+    int width = 0, height = 0;
+    if (covered.size() != size || m_source.planes.width == 0 || !m_window)
+        return false;
+    SDL_GetWindowSize(m_window, &width, &height);
+    const QRect visible = covered.intersected(QRect(0, 0, width, height));
+    SDL_Surface *surface = windowSurfaceFor(visible);
+    if (!surface || visible.isEmpty())
+        return false;
+    const Shown wanted{covered, orientation, m_sourceSerial, surface};
+    if (m_inWindow == wanted)
+        return true;
+    PlaneTransforms::Planes source = m_source.planes;
+    const QRect part = visible.translated(-covered.topLeft());
+    if (part.size() != size) {
+        const QSize unturned = PlaneTransforms::isSideways(orientation) ? size.transposed() : size;
+        if (QSize(source.width, source.height) != unturned)
+            return false;
+        source = PlaneTransforms::cropped(source, m_source.layout,
+                                          PlaneTransforms::sourceRectFor(part, size, orientation));
+        if (source.width == 0)
+            return false;
+    }
+    SDL_RenderFlush(m_renderer.get()); // the white around goes first
+    uchar *pixels = static_cast<uchar *>(surface->pixels) + ptrdiff_t(visible.y()) * surface->pitch + visible.x() * 4;
+    const PlaneTransforms::Planes planes = PlaneTransforms::oriented(source, m_source.layout, orientation, part.size(),
+                                                                     m_scaledPlanes, m_turnedPlanes);
+    if (planes.width == 0
+        || !PlaneTransforms::toArgb(planes, m_source.layout, m_source.fullRange, pixels, surface->pitch)) {
+        m_inWindow = Shown();
+        return false;
+    }
+    m_inWindow = wanted;
+    return true;
+}
+
+bool CSDLShow::yuvTextureTakes(const JpegDecoder::Picture &picture) const
+{
+    return m_renderer && !m_softwareRenderer && picture.layout == 420
+           && QSize(picture.planes.width, picture.planes.height) == m_textureRect.size();
+}
+
+bool CSDLShow::drawThroughYuvTexture(const QRect &rect, int rotation, int flip)
+{
+    if (!yuvTextureTakes(m_source))
+        return false;
+    const std::lock_guard<std::mutex> lock(g_yuvModeLock);
+    SDL_SetYUVConversionMode(m_source.fullRange ? SDL_YUV_CONVERSION_JPEG : SDL_YUV_CONVERSION_BT601);
+    if (!m_yuvTexture) {
+        m_yuvTexture.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING,
+                                             m_textureRect.width(), m_textureRect.height()));
+        if (!m_yuvTexture)
+            return false;
+        SDL_SetTextureBlendMode(m_yuvTexture.get(), SDL_BLENDMODE_NONE);
+        m_yuvTextureSerial = 0;
+    }
+    const PlaneTransforms::Planes &p = m_source.planes;
+    if (m_yuvTextureSerial != m_sourceSerial
+        && SDL_UpdateYUVTexture(m_yuvTexture.get(), nullptr, p.data[0], p.pitch[0], p.data[1], p.pitch[1], p.data[2],
+                                p.pitch[2])
+               != 0)
+        return false;
+    m_yuvTextureSerial = m_sourceSerial;
+    const SDL_Rect destination{rect.x(), rect.y(), rect.width(), rect.height()};
+    const SDL_Point centre{rect.width() / 2, rect.height() / 2};
+    const int result = SDL_RenderCopyEx(m_renderer.get(), m_yuvTexture.get(), nullptr, &destination, double(rotation),
+                                        &centre, SDL_RendererFlip(flip));
+    if (result != 0)
+        qCDebug(lcCamera) << "sdl render copy ex failed " << SDL_GetError();
+    SDL_RenderFlush(m_renderer.get());
+    return true;
 }
 
 void CSDLShow::draw(const QRect &rect, int rotation, int flip)
@@ -719,15 +536,29 @@ void CSDLShow::draw(const QRect &rect, int rotation, int flip)
     }
     m_rotation = rotation;
     m_flip = flip;
-    const QRect covered = coveredArea(rect, rotation);
+    const QRect covered = PlaneTransforms::coveredArea(rect, rotation);
     m_shownSize = covered.size();
     const bool exact = orientsOnCpu(rotation, flip);
-    if (!exact || !bandsStillWhite(covered))
+    if (!exact || !bandsStillWhite(covered)) {
         fillAround(covered);
+        m_inWindow = Shown(); // the band inside the picture's edge was painted over
+    }
     if (!exact)
         m_whiteAround = QRect(); // SDL's own turned copy may stray a pixel over the edge
     const int orientation = orientationFor(rotation, flip);
     const QSize size = targetFor(rotation, flip, covered.size());
+    const QSize unturned = PlaneTransforms::isSideways(orientation) ? size.transposed() : size;
+    m_sourceTooSmall = m_source.planes.width < unturned.width() || m_source.planes.height < unturned.height();
+    m_drewDirect = exact && !getenv("NO_DIRECT") && drawIntoWindow(covered, orientation, size);
+    if (m_drewDirect) {
+        SDL_RenderPresent(m_renderer.get());
+        return;
+    }
+    m_inWindow = Shown();
+    if (!exact && drawThroughYuvTexture(rect, rotation, flip)) {
+        SDL_RenderPresent(m_renderer.get());
+        return;
+    }
     refresh(orientation, size); // on failure the picture already there is drawn
     int result = 0;
     if (m_textureOrientation != orientation || m_textureSize != size) {
@@ -743,7 +574,7 @@ void CSDLShow::draw(const QRect &rect, int rotation, int flip)
                                   SDL_RendererFlip(flip));
     }
     if (result != 0)
-        qDebug() << "sdl render copy ex failed " << SDL_GetError();
+        qCDebug(lcCamera) << "sdl render copy ex failed " << SDL_GetError();
     SDL_RenderPresent(m_renderer.get());
 }
 
@@ -752,6 +583,7 @@ void CSDLShow::clear(int r, int g, int b, int a)
     if (!m_renderer)
         return;
     m_whiteAround = QRect();
+    m_inWindow = Shown();
     SDL_SetRenderDrawColor(m_renderer.get(), Uint8(r), Uint8(g), Uint8(b), Uint8(a));
     SDL_RenderClear(m_renderer.get());
     SDL_RenderPresent(m_renderer.get());

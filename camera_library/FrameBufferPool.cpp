@@ -17,13 +17,15 @@ uint8_t *FrameBufferPool::acquire(int width, int height, int *index)
         return nullptr;
     if (width != m_width || height != m_height)
         reallocate(width, height);
-    m_next %= kBufferCount;
-    if (m_inUse[m_next])
-        return nullptr;
-    m_inUse[m_next] = true;
-    if (index)
-        *index = m_next;
-    return m_buffers[m_next++].get();
+    for (int i = 0; i < kBufferCount; ++i) {
+        if (m_inUse[i])
+            continue;
+        m_inUse[i] = true;
+        if (index)
+            *index = i;
+        return m_buffers[i].get();
+    }
+    return nullptr;
 }
 
 void FrameBufferPool::release(int index)

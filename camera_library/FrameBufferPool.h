@@ -12,7 +12,9 @@ public:
     static constexpr int kBufferCount = 5;
 
     // A free buffer for a width x height picture and its index, or null when
-    // the next buffer in turn is still in use.
+    // all are in use. The first free one is taken: the capture thread gives
+    // each back before it takes the next, so it keeps converting into the
+    // same buffer, still in the processor's cache.
     uint8_t *acquire(int width, int height, int *index);
     void release(int index);
 
@@ -39,5 +41,4 @@ private:
     bool m_inUse[kBufferCount] = {};
     int m_width = 0;
     int m_height = 0;
-    int m_next = 0;
 };

@@ -36,6 +36,8 @@ int fromCaptureFormat(int captureFormat)
         return ARGB;
     case capture::FormatYUY2:
         return YUY2;
+    case capture::FormatUYVY:
+        return UYVY;
     default:
         return MJPG;
     }

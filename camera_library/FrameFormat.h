@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // The library's own codes for the layout of a raw USB frame, and the libyuv
-// FourCC each stands for. The frame path produces only ARGB, YUY2 and MJPG.
+// FourCC each stands for. The frame path produces only ARGB, YUY2, UYVY and MJPG.
 namespace FrameFormat {
 
 enum Code : int {

@@ -1,13 +1,12 @@
 #include "JCamera.h"
 
+#include "CameraLog.h"
 #include "FrameFormat.h"
 #include "UsbFrameConverter.h"
 
-#include <QDebug>
 #include <QSet>
 #include <algorithm>
 #include <climits>
-#include <cstring>
 
 namespace {
 
@@ -34,7 +33,7 @@ JCamera::JCamera(std::shared_ptr<capture::CaptureBackend> backend, QObject *pare
     capture::setLogCallback(&JCamera::device_log_cb, this);
     m_device = m_backend->createDevice(capture::InitGraph::False);
     m_device->resetGraph();
-    qDebug() << "JCamera() ..... ";
+    qCDebug(lcCamera) << "JCamera() ..... ";
 }
 
 JCamera::~JCamera()
@@ -42,7 +41,8 @@ JCamera::~JCamera()
     // The device joins its capture thread here, so no frame reaches this object afterwards.
     if (m_device)
         m_device->stop();
-    qDebug() << "~JCamera() ..... ";
+    m_raw->keepOwnCopy(); // the device's buffers go with it
+    qCDebug(lcCamera) << "~JCamera() ..... ";
     capture::clearLogCallback(this);
     m_frameBuffers.reset();
     m_device.reset();
@@ -52,12 +52,12 @@ JCamera::~JCamera()
 
 void JCamera::logCapability(const capture::VideoInfo &cap)
 {
-    qDebug() << "camera info " << cap.maxCX << cap.maxCY << cap.format << cap.maxInterval;
+    qCDebug(lcCamera) << "camera info " << cap.maxCX << cap.maxCY << cap.format << cap.maxInterval;
 }
 
 QList<QString> JCamera::getCameraResolutionByName(const QString &name)
 {
-    qDebug() << "getCameraResolutionByName >>> " << name;
+    qCDebug(lcCamera) << "getCameraResolutionByName >>> " << name;
     if (!m_resolutions.isEmpty())
         return m_resolutions;
     if (!m_device)
@@ -104,10 +104,13 @@ bool JCamera::configure(const capture::VideoDevice &device, const capture::Video
     config.cx = width;
     config.cy_abs = height;
     config.cy_flip = false;
-    config.frameInterval = cap.maxInterval;
+    // A layer that chose a rate for this size (V4L2 lists the slowest as the
+    // maximum interval) is opened at it.
+    config.frameInterval = cap.openInterval > 0 ? cap.openInterval : cap.maxInterval;
     config.internalFormat = capture::FormatAny;
     config.format = format;
     config.user = this;
+    m_raw->keepOwnCopy(); // a new configuration frees the device's buffers
     const bool accepted = m_device->setVideoConfig(&config);
     m_device->connectFilters();
     m_device->start();
@@ -117,7 +120,7 @@ bool JCamera::configure(const capture::VideoDevice &device, const capture::Video
 bool JCamera::open(const QString &name, int width, int height, int frameRate)
 {
     Q_UNUSED(frameRate);
-    qDebug() << "select camera name :: " << name << width << height;
+    qCDebug(lcCamera) << "select camera name :: " << name << width << height;
     if (!m_device)
         m_device = m_backend->createDevice(capture::InitGraph::True);
 
@@ -126,31 +129,33 @@ bool JCamera::open(const QString &name, int width, int height, int frameRate)
     for (const capture::VideoDevice &device : devices) {
         if (!deviceMatches(name, device))
             continue;
-        qDebug() << "list camera name :: " << QString::fromStdString(device.name);
+        qCDebug(lcCamera) << "list camera name :: " << QString::fromStdString(device.name);
         for (const capture::VideoInfo &cap : device.caps)
             logCapability(cap);
 
-        // The height is not compared: a camera may offer one width at several heights.
+        // The height is not compared: a camera may offer one width at several
+        // heights. A range of sizes (min < max) opens at any width inside it.
         const auto find = [&](auto formatOk) -> const capture::VideoInfo * {
             for (const capture::VideoInfo &cap : device.caps)
-                if (formatOk(cap.format) && cap.minCX == width && cap.minCY != 0)
+                if (formatOk(cap.format) && cap.minCX <= width && width <= std::max(cap.minCX, cap.maxCX)
+                    && cap.minCY != 0)
                     return &cap;
             return nullptr;
         };
         if (const capture::VideoInfo *cap = find([](int f) { return f == capture::FormatMJPEG; })) {
             const bool ok = configure(device, *cap, capture::FormatMJPEG, width, height);
-            qDebug() << "MJPEG open camera :: " << ok << width << height << capture::FormatMJPEG;
+            qCDebug(lcCamera) << "MJPEG open camera :: " << ok << width << height << capture::FormatMJPEG;
             return ok;
         }
         if (const capture::VideoInfo *cap =
                 find([](int f) { return f == capture::FormatARGB || f == capture::FormatXRGB; })) {
             const bool ok = configure(device, *cap, cap->format, width, height);
-            qDebug() << "RGB  open camera :: " << ok << width << height << cap->format;
+            qCDebug(lcCamera) << "RGB  open camera :: " << ok << width << height << cap->format;
             return ok;
         }
         if (const capture::VideoInfo *cap = find([](int) { return true; })) {
             const bool ok = configure(device, *cap, cap->format, width, height);
-            qDebug() << "default open camera :: " << ok << width << height << cap->format;
+            qCDebug(lcCamera) << "default open camera :: " << ok << width << height << cap->format;
             return ok;
         }
     }
@@ -159,14 +164,18 @@ bool JCamera::open(const QString &name, int width, int height, int frameRate)
 
 void JCamera::start()
 {
-    if (m_device && m_device->valid())
+    if (m_device && m_device->valid()) {
+        m_raw->keepOwnCopy(); // starting hands every buffer back to the camera
         m_device->start();
+    }
 }
 
 void JCamera::stop()
 {
-    if (m_device)
+    if (m_device) {
         m_device->stop();
+        m_raw->keepOwnCopy();
+    }
 }
 
 void JCamera::setFrameCallback(FrameCallback callback)
@@ -178,7 +187,7 @@ void JCamera::setFrameCallback(FrameCallback callback)
 void JCamera::device_log_cb(capture::LogType type, const char *msg, void *param)
 {
     Q_UNUSED(param);
-    qDebug() << static_cast<int>(type) << msg;
+    qCDebug(lcCamera) << static_cast<int>(type) << msg;
 }
 
 void JCamera::video_proc(const capture::VideoConfig &config, unsigned char *data, size_t size, qlonglong startTime,
@@ -188,27 +197,13 @@ void JCamera::video_proc(const capture::VideoConfig &config, unsigned char *data
     Q_UNUSED(stopTime);
     Q_UNUSED(rotation);
     auto *camera = static_cast<JCamera *>(config.user);
-    if (!camera || camera->m_paused.load())
+    if (!camera)
         return;
+    if (camera->m_paused.load()) {
+        camera->m_raw->keepOwnCopy(); // the frame kept so far is about to be reused
+        return;
+    }
     camera->processFrame(config, data, size);
-}
-
-QByteArray JCamera::copyRaw(const unsigned char *data, int size)
-{
-    for (QByteArray &copy : m_rawCopies) {
-        // Detached: no one else holds it, and no one can take it while we write.
-        if (copy.size() == size && copy.isDetached()) {
-            std::memcpy(copy.data(), data, static_cast<size_t>(size));
-            return copy;
-        }
-    }
-    for (QByteArray &copy : m_rawCopies) {
-        if (copy.isDetached()) {
-            copy = QByteArray(reinterpret_cast<const char *>(data), size);
-            return copy;
-        }
-    }
-    return QByteArray(reinterpret_cast<const char *>(data), size);
 }
 
 void JCamera::processFrame(const capture::VideoConfig &config, const unsigned char *data, size_t size)
@@ -222,7 +217,8 @@ void JCamera::processFrame(const capture::VideoConfig &config, const unsigned ch
     UsbFrameConverter::Layout layout;
     if (!data || size > static_cast<size_t>(INT_MAX) ||
         !UsbFrameConverter::classify(size, desc.width, desc.height, desc.format, &layout)) {
-        qDebug() << "frame size invalid " << size << desc.width << desc.height << config.format;
+        qCDebug(lcCamera) << "frame size invalid " << size << desc.width << desc.height << config.format;
+        m_raw->keepOwnCopy();
         return;
     }
     desc.format = layout.format;
@@ -233,16 +229,17 @@ void JCamera::processFrame(const capture::VideoConfig &config, const unsigned ch
         m_frameHeight = desc.height;
     }
     if (!m_frameBuffers->acquire()) {
-        qDebug() << "frame data invalid ";
+        qCDebug(lcCamera) << "frame data invalid ";
+        m_raw->keepOwnCopy();
         return;
     }
     VideoFrame frame = m_frameBuffers->frame();
     frame.fullRange = desc.format == FrameFormat::MJPG;
     const int result = UsbFrameConverter::toI420(data, size, layout, frame);
     if (result != 0)
-        qDebug() << "res :: " << result << desc.width << desc.height << size << config.format << layout.fourcc;
+        qCDebug(lcCamera) << "res :: " << result << desc.width << desc.height << size << config.format << layout.fourcc;
 
-    emit sigFrameBytes(copyRaw(data, static_cast<int>(size)), desc);
+    m_raw->offer(data, size, desc);
 
     // A partly failed conversion (result > 0) leaves a stale pool buffer; drawing it would show an old picture.
     if (result == 0) {

@@ -1,9 +1,14 @@
 #pragma once
 // A USB camera: finds it by device id, lists its sizes, opens it at a size,
 // and turns every captured frame into an I420 picture for the frame callback
-// while handing the raw bytes to the owning thread.
+// while keeping the raw frame, where it was delivered, for a snapshot.
+//
+// Threads: construction, the size list, open, start, stop and destruction on
+// the owning thread; video_proc and the frame callback on the capture
+// thread; setPaused and setFrameCallback on any thread.
 
 #include "FrameBuffer.h"
+#include "LatestRawFrame.h"
 #include "VideoDescription.h"
 #include "VideoFrame.h"
 #include "platform/CaptureBackend.h"
@@ -42,6 +47,11 @@ public:
     // May be called while capturing.
     void setFrameCallback(FrameCallback callback);
 
+    // Where the latest raw frame is kept; shared so it outlives the camera.
+    // Set before open.
+    void keepRawFramesIn(std::shared_ptr<LatestRawFrame> raw) { m_raw = std::move(raw); }
+    const std::shared_ptr<LatestRawFrame> &rawFrames() const { return m_raw; }
+
     // 1920x1080 when listed, otherwise the last (largest) entry; invalid for an empty list.
     static QSize chooseOpenSize(const QList<QString> &resolutions);
 
@@ -51,11 +61,12 @@ public:
     static void device_log_cb(capture::LogType type, const char *msg, void *param);
 
 signals:
+    // Raw bytes handed over as a copy. Frames are kept in place instead
+    // (rawFrames()), so this capture layer never emits it.
     void sigFrameBytes(QByteArray buffer, VideoDescription desc);
 
 private:
     void processFrame(const capture::VideoConfig &config, const unsigned char *data, size_t size);
-    QByteArray copyRaw(const unsigned char *data, int size);
     bool configure(const capture::VideoDevice &device, const capture::VideoInfo &cap, int format,
                    int width, int height);
     static void logCapability(const capture::VideoInfo &cap);
@@ -67,9 +78,7 @@ private:
     std::unique_ptr<FrameBuffer> m_frameBuffers;
     int m_frameWidth = 0;
     int m_frameHeight = 0;
-    // Raw copies handed over earlier; one the owning thread has let go of is refilled
-    // instead of allocating a new one.
-    QByteArray m_rawCopies[3];
+    std::shared_ptr<LatestRawFrame> m_raw = std::make_shared<LatestRawFrame>();
     std::mutex m_callbackMutex;
     FrameCallback m_callback;
     QList<QString> m_resolutions;

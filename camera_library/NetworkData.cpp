@@ -1,10 +1,10 @@
 #include "NetworkData.h"
 
+#include "CameraLog.h"
 #include "FrameTaker.h"
 #include "platform/ThreadPriority.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QThread>
@@ -58,15 +58,15 @@ void NetworkData::start()
     // Decoding and drawing a camera's frames must not crowd out the program's
     // interface thread; a frame drawn late is replaced by the next anyway.
     if (!ostrel::lowerCurrentThreadPriority())
-        qDebug() << "link thread keeps its priority";
+        qCDebug(lcCamera) << "link thread keeps its priority";
     // A stop that came before the thread got here ends the worker at once.
     if (!m_stopRequested.load()) {
         try {
             receiveLoop();
         } catch (const std::exception &e) {
-            qWarning() << "link worker stopped by exception:" << e.what();
+            qCWarning(lcCamera) << "link worker stopped by exception:" << e.what();
         } catch (...) {
-            qWarning() << "link worker stopped by unknown exception";
+            qCWarning(lcCamera) << "link worker stopped by unknown exception";
         }
     }
     delete m_socket;

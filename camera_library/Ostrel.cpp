@@ -1,9 +1,9 @@
 #include "include/Ostrel.h"
 
+#include "CameraLog.h"
 #include "QWifiImage.h"
 
 #include <QCamera>
-#include <QDebug>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -13,10 +13,10 @@ Ostrel::Ostrel() : m_image(new QWifiImage)
 {
     connect(m_image, SIGNAL(sig_update_resoltion(int, int)), this, SLOT(slot_update_resoltion(int, int)));
     connect(m_image, SIGNAL(sig_disconnected(int)), this, SLOT(slot_image_disconnected(int)));
-    qDebug() << "-------------------------------------------";
-    qDebug() << avcodec_configuration();
-    qDebug() << QStringLiteral("version%1").arg(avcodec_version());
-    qDebug() << "-------------------------------------------";
+    qCDebug(lcCamera) << "-------------------------------------------";
+    qCDebug(lcCamera) << avcodec_configuration();
+    qCDebug(lcCamera) << QStringLiteral("version%1").arg(avcodec_version());
+    qCDebug(lcCamera) << "-------------------------------------------";
 }
 
 Ostrel::~Ostrel()
@@ -41,9 +41,9 @@ QList<QString> Ostrel::get_resoltion_list(bool refresh) { return m_image->get_re
 QList<QCameraInfo> Ostrel::get_usb_cameras(bool)
 {
     const QList<QCameraInfo> cameras = QCameraInfo::availableCameras(QCamera::UnspecifiedPosition);
-    qDebug() << "usb camera num ::: " << cameras.size();
+    qCDebug(lcCamera) << "usb camera num ::: " << cameras.size();
     for (const QCameraInfo &camera : cameras)
-        qDebug() << ">>>> " << camera.deviceName() << camera.description();
+        qCDebug(lcCamera) << ">>>> " << camera.deviceName() << camera.description();
     return cameras;
 }
 

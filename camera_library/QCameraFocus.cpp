@@ -1,9 +1,9 @@
 #include "QCameraFocus.h"
 
+#include "CameraLog.h"
 #include "CommandSequence.h"
 #include "UdpCommand.h"
 
-#include <QDebug>
 #include <QHostAddress>
 #include <QThread>
 #include <QUdpSocket>
@@ -23,9 +23,9 @@ void QCameraFocus::start()
     try {
         send();
     } catch (const std::exception &e) {
-        qWarning() << "autofocus stopped by exception:" << e.what();
+        qCWarning(lcCamera) << "autofocus stopped by exception:" << e.what();
     } catch (...) {
-        qWarning() << "autofocus stopped by unknown exception";
+        qCWarning(lcCamera) << "autofocus stopped by unknown exception";
     }
     // The work is done; let the thread end so it and this worker are freed.
     QThread::currentThread()->quit();

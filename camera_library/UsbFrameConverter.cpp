@@ -20,7 +20,10 @@ bool UsbFrameConverter::classify(size_t size, int width, int height, int descrip
     if (width <= 0 || height <= 0 || size == 0 || !layout)
         return false;
     if (size == pixels(width, height) * 2) {
-        *layout = {FrameFormat::YUY2, FrameFormat::fourcc(FrameFormat::YUY2), 0};
+        // Two bytes a pixel are YUY2 unless the camera said UYVY: the same
+        // samples in another order.
+        const int format = descriptionFormat == FrameFormat::UYVY ? FrameFormat::UYVY : FrameFormat::YUY2;
+        *layout = {format, FrameFormat::fourcc(format), 0};
         return true;
     }
     if (size == pixels(width, height) * 4) {
@@ -54,7 +57,7 @@ UsbFrameConverter::Snapshot UsbFrameConverter::snapshot(const QByteArray &bytes,
         *image = QImage::fromData(bytes, "JPEG");
         return image->isNull() ? Snapshot::NotDecoded : Snapshot::Made;
     }
-    if (format != FrameFormat::ARGB && format != FrameFormat::YUY2)
+    if (format != FrameFormat::ARGB && format != FrameFormat::YUY2 && format != FrameFormat::UYVY)
         return Snapshot::UnknownFormat;
     if (width <= 0 || height <= 0)
         return Snapshot::Refused;
@@ -70,8 +73,9 @@ UsbFrameConverter::Snapshot UsbFrameConverter::snapshot(const QByteArray &bytes,
     if (static_cast<size_t>(bytes.size()) < pixels(width, height) * 2 || !conversionBuffer ||
         argbBytes > conversionBytes)
         return Snapshot::Refused;
-    const int r = libyuv::YUY2ToARGB(reinterpret_cast<const uint8_t *>(bytes.constData()), width * 2,
-                                     conversionBuffer, width * 4, width, height);
+    const auto toArgb = format == FrameFormat::UYVY ? libyuv::UYVYToARGB : libyuv::YUY2ToARGB;
+    const int r = toArgb(reinterpret_cast<const uint8_t *>(bytes.constData()), width * 2, conversionBuffer, width * 4,
+                         width, height);
     if (libyuvResult)
         *libyuvResult = r;
     *image = QImage(conversionBuffer, width, height, width * 4, QImage::Format_ARGB32);

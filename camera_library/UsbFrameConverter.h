@@ -15,7 +15,7 @@
 class UsbFrameConverter
 {
 public:
-    // Bytes of the ARGB conversion buffer a snapshot of a YUY2 frame is written into.
+    // Bytes of the ARGB conversion buffer a snapshot of a YUY2 or UYVY frame is written into.
     static constexpr size_t kSnapshotBufferBytes = 20971520;
 
     struct Layout {
@@ -24,8 +24,8 @@ public:
         int rotation = 0;     // degrees the picture is turned while converting
     };
 
-    // What a frame of `size` bytes and width x height pixels holds: YUY2 when
-    // it has exactly 2 bytes a pixel, ARGB (drawn turned by 180) when it has
+    // What a frame of `size` bytes and width x height pixels holds: YUY2 (or
+    // UYVY when the description says so) when it has exactly 2 bytes a pixel, ARGB (drawn turned by 180) when it has
     // 4, else the compressed layout of `descriptionFormat`. False when the
     // byte count fits no layout the description allows.
     static bool classify(size_t size, int width, int height, int descriptionFormat, Layout *layout);
@@ -42,7 +42,7 @@ public:
     };
 
     // A picture of a stored raw frame of frame format code `format`, `width` x `height`
-    // being the stored frame's size. A YUY2 frame is converted into
+    // being the stored frame's size. A YUY2 or UYVY frame is converted into
     // `conversionBuffer` and the image refers to that buffer without copying;
     // ARGB frames come out turned by 180 degrees; MJPEG frames are decoded.
     static Snapshot snapshot(const QByteArray &bytes, int format, int width, int height,

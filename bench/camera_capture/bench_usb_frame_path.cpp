@@ -1,6 +1,6 @@
 // 1080p YUY2 and MJPEG frames through JCamera::video_proc (conversion to
-// I420, raw-bytes hand-over, frame callback) beside libyuv's bare conversion
-// of the same frame, on one core; and heap allocations per frame.
+// I420, keeping the raw frame, frame callback) beside libyuv's bare
+// conversion of the same frame, on one core; and heap allocations per frame.
 
 #include "JCamera.h"
 #include "SyntheticBackend.h"
@@ -17,6 +17,7 @@
 #include <iterator>
 #include <sched.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern "C" void *__libc_malloc(size_t);
@@ -54,29 +55,36 @@ struct Figures {
     double allocationsPerFrame;
 };
 
-template <typename Step>
-Figures measure(int frames, Step step)
+// Best of several short rounds, the two steps taking turns so both see the
+// same load on a shared machine.
+template <typename Bare, typename Path>
+std::pair<Figures, Figures> measure(int frames, Bare bare, Path path)
 {
-    for (int i = 0; i < 5; ++i)
-        step();
-    double best = 0;
-    long allocations = 0;
-    for (int round = 0; round < 3; ++round) {  // best of three: the machine is shared
-        g_allocations = 0;
-        g_counting = true;
-        const auto start = Clock::now();
-        for (int i = 0; i < frames; ++i)
-            step();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        g_counting = false;
-        allocations = g_allocations.load();
-        best = std::max(best, frames / seconds);
+    for (int i = 0; i < 5; ++i) {
+        bare();
+        path();
     }
-    return {best, static_cast<double>(allocations) / frames};
+    Figures best[2] = {{0, 0}, {0, 0}};
+    for (int round = 0; round < 9; ++round) {
+        for (int which = 0; which < 2; ++which) {
+            g_allocations = 0;
+            g_counting = true;
+            const auto start = Clock::now();
+            for (int i = 0; i < frames; ++i)
+                which == 0 ? bare() : path();
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            g_counting = false;
+            best[which].allocationsPerFrame = static_cast<double>(g_allocations.load()) / frames;
+            best[which].fps = std::max(best[which].fps, frames / seconds);
+        }
+    }
+    return {best[0], best[1]};
 }
 
-void report(const char *name, const Figures &bare, const Figures &path)
+void report(const char *name, const std::pair<Figures, Figures> &figures)
 {
+    const Figures &bare = figures.first;
+    const Figures &path = figures.second;
     std::printf("%-6s libyuv bare: %7.1f fps (%.2f alloc/frame) | video_proc path: %7.1f fps (%.2f alloc/frame) "
                 "| path/bare %.1f %%\n",
                 name, bare.fps, bare.allocationsPerFrame, path.fps, path.allocationsPerFrame,
@@ -147,13 +155,13 @@ int main(int argc, char **argv)
         };
     };
 
-    report("YUY2", measure(frames, bare(libyuv::FOURCC_YUY2, yuy2)), measure(frames, path(capture::FormatYUY2, yuy2)));
-    report("MJPEG", measure(frames / 4, bare(libyuv::FOURCC_MJPG, jpeg)),
-           measure(frames / 4, path(capture::FormatMJPEG, jpeg)));
-    // The hand-over copies the raw frame; its cost alone bounds the YUY2 path.
+    report("YUY2", measure(frames / 4, bare(libyuv::FOURCC_YUY2, yuy2), path(capture::FormatYUY2, yuy2)));
+    report("MJPEG", measure(frames / 16, bare(libyuv::FOURCC_MJPG, jpeg), path(capture::FormatMJPEG, jpeg)));
+    // What a copy of every raw frame (as the frame path once made) would cost.
     std::vector<uint8_t> copy(yuy2.size());
-    const Figures memcpyOnly = measure(frames, [&] { std::copy(yuy2.begin(), yuy2.end(), copy.begin()); sink = copy[7]; });
-    std::printf("raw YUY2 copy alone: %7.1f fps\n", memcpyOnly.fps);
-    std::printf("frames handed over: %ld\n", handed);
+    const auto memcpyOnly =
+        measure(frames / 4, [&] { std::copy(yuy2.begin(), yuy2.end(), copy.begin()); sink = copy[7]; }, [] {});
+    std::printf("raw YUY2 copy alone: %7.1f fps\n", memcpyOnly.first.fps);
+    std::printf("raw frames handed over as copies: %ld\n", handed);
     return sink == 255 ? 0 : 0;
 }

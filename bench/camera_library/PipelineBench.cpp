@@ -119,17 +119,23 @@ int main(int argc, char **argv)
         return 1;
     }
     const auto upload = [&] { show.decodeJpeg(bytes, jpeg.size()); };
+    // What a wireless frame costs in the product: decoded and drawn in one call.
+    const auto shown = [&](const QRect &rect, int rotation, int flip) {
+        show.showJpeg(bytes, jpeg.size(), rect, rotation, flip, false);
+    };
     std::vector<Variant> variants = {
         {"libjpeg-turbo decode to YUV (limit)",
          [&] { tjDecompressToYUV2(tj, bytes, ulong(jpeg.size()), yuv.data(), w, 1, h, 0); }, {}},
         {"FFmpeg MJPEG decode alone", [&] { ffmpeg(bytes, jpeg.size()); }, {}},
-        {"decode + convert + upload", upload, {}},
+        {"decode to planes + convert + upload", upload, {}},
         {"draw alone, 1920x1080", [&] { show.draw(QRect(0, 0, 1920, 1080), 0, 0); }, {}},
-        {"decode + convert + upload + draw", [&] { upload(); show.draw(QRect(0, 0, 1920, 1080), 0, 0); }, {}},
-        {"same, mirrored", [&] { upload(); show.draw(QRect(0, 0, 1920, 1080), 0, 1); }, {}},
-        {"same, turned 90 and mirrored", [&] { upload(); show.draw(QRect(0, 0, 1920, 1080), 90, 1); }, {}},
-        {"same, into a 1280x720 rectangle", [&] { upload(); show.draw(QRect(320, 180, 1280, 720), 0, 0); }, {}},
-        {"same, into a 960x540 rectangle", [&] { upload(); show.draw(QRect(480, 270, 960, 540), 0, 0); }, {}},
+        {"whole path: decode + draw", [&] { shown(QRect(0, 0, 1920, 1080), 0, 0); }, {}},
+        {"same, mirrored", [&] { shown(QRect(0, 0, 1920, 1080), 0, 1); }, {}},
+        {"same, turned 90 and mirrored", [&] { shown(QRect(0, 0, 1920, 1080), 90, 1); }, {}},
+        {"same, into a 1280x720 rectangle", [&] { shown(QRect(320, 180, 1280, 720), 0, 0); }, {}},
+        {"same, into a 960x540 rectangle", [&] { shown(QRect(480, 270, 960, 540), 0, 0); }, {}},
+        {"same, into a 480x270 rectangle", [&] { shown(QRect(720, 405, 480, 270), 0, 0); }, {}},
+        {"planes path: decode + convert + draw", [&] { upload(); show.draw(QRect(0, 0, 1920, 1080), 0, 0); }, {}},
         // Not the product's path: the limit's own decoder feeding the same
         // display, to show what the display alone leaves of the limit.
         {"libjpeg-turbo decode + upload + draw",

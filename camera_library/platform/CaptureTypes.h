@@ -32,6 +32,8 @@ struct VideoInfo {
     long long minInterval = 0;
     long long maxInterval = 0;
     int format = FormatAny;
+    // The interval this size is best opened at, when the layer chose one (0: none).
+    long long openInterval = 0;
 };
 
 struct VideoDevice {
@@ -42,8 +44,9 @@ struct VideoDevice {
 
 struct VideoConfig;
 
-// Runs on the capture layer's own thread, once per delivered frame. `data` is
-// only valid during the call.
+// Runs on the capture layer's own thread, once per delivered frame. `data`
+// stays valid until the call for the next frame has returned, or until the
+// device is started again, given another configuration or destroyed.
 using VideoProc = void (*)(const VideoConfig &config, unsigned char *data, size_t size,
                            long long startTime, long long stopTime, long rotation);
 

@@ -76,6 +76,7 @@ void V4l2Capabilities::addFormat(V4l2Io &io, int fd, uint32_t pixelFormat, int f
 void V4l2Capabilities::readIntervals(V4l2Io &io, int fd, uint32_t pixelFormat, int width, int height,
                                      VideoInfo &info)
 {
+    std::vector<long long> listed;
     for (unsigned i = 0; i < kMaxEntries; ++i) {
         v4l2_frmivalenum ival;
         std::memset(&ival, 0, sizeof ival);
@@ -84,19 +85,26 @@ void V4l2Capabilities::readIntervals(V4l2Io &io, int fd, uint32_t pixelFormat, i
         ival.width = static_cast<uint32_t>(width);
         ival.height = static_cast<uint32_t>(height);
         if (io.ioctl(fd, VIDIOC_ENUM_FRAMEINTERVALS, &ival) != 0)
-            return;
+            break;
         if (ival.type == V4L2_FRMIVAL_TYPE_DISCRETE) {
             const long long t = intervalFromFraction(ival.discrete.numerator, ival.discrete.denominator);
             if (t <= 0)
                 continue;
+            listed.push_back(t);
             info.minInterval = info.minInterval == 0 ? t : std::min(info.minInterval, t);
             info.maxInterval = std::max(info.maxInterval, t);
         } else {
             info.minInterval = intervalFromFraction(ival.stepwise.min.numerator, ival.stepwise.min.denominator);
             info.maxInterval = intervalFromFraction(ival.stepwise.max.numerator, ival.stepwise.max.denominator);
+            const long long step = ival.type == V4L2_FRMIVAL_TYPE_STEPWISE
+                                       ? intervalFromFraction(ival.stepwise.step.numerator,
+                                                              ival.stepwise.step.denominator)
+                                       : 0;
+            info.openInterval = openingInterval(info.minInterval, info.maxInterval, step);
             return;
         }
     }
+    info.openInterval = openingInterval(listed);
 }
 
 }  // namespace capture

@@ -150,6 +150,7 @@ void V4l2Device::stop()
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     m_io.ioctl(m_fd, VIDIOC_STREAMOFF, &type);  // also takes every buffer back from the driver
     m_streaming = false;
+    m_held = -1;
 }
 
 bool V4l2Device::valid() const
@@ -195,14 +196,27 @@ bool V4l2Device::deliverOne()
         log(LogType::Warning, "%s: camera lost (%s)", m_config.path.c_str(), std::strerror(errno));
         return false;
     }
-    if (buf.index < m_buffers.size() && !(buf.flags & V4L2_BUF_FLAG_ERROR) && m_config.callback) {
-        const Buffer &b = m_buffers[buf.index];
-        const size_t used = buf.bytesused <= b.length ? buf.bytesused : b.length;
-        const long long start = static_cast<long long>(buf.timestamp.tv_sec) * 10000000LL +
-                                static_cast<long long>(buf.timestamp.tv_usec) * 10LL;
-        m_config.callback(m_config, static_cast<unsigned char *>(b.start), used, start,
-                          start + m_config.frameInterval, 0);
-    }
+    if (buf.index >= m_buffers.size() || (buf.flags & V4L2_BUF_FLAG_ERROR) || !m_config.callback)
+        return requeue(buf.index);
+    const Buffer &b = m_buffers[buf.index];
+    const size_t used = buf.bytesused <= b.length ? buf.bytesused : b.length;
+    const long long start = static_cast<long long>(buf.timestamp.tv_sec) * 10000000LL +
+                            static_cast<long long>(buf.timestamp.tv_usec) * 10LL;
+    m_config.callback(m_config, static_cast<unsigned char *>(b.start), used, start, start + m_config.frameInterval, 0);
+    // This frame's bytes stay untouched until the next one has been handed
+    // over, so the frame path can keep the latest frame without copying it.
+    const int previous = m_held;
+    m_held = static_cast<int>(buf.index);
+    return previous < 0 || requeue(static_cast<uint32_t>(previous));
+}
+
+bool V4l2Device::requeue(uint32_t index)
+{
+    v4l2_buffer buf;
+    std::memset(&buf, 0, sizeof buf);
+    buf.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    buf.memory = V4L2_MEMORY_MMAP;
+    buf.index = index;
     if (m_io.ioctl(m_fd, VIDIOC_QBUF, &buf) != 0) {
         log(LogType::Warning, "%s: camera lost (%s)", m_config.path.c_str(), std::strerror(errno));
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 // One V4L2 capture node streamed through mmap buffers on a thread of its own.
+// The buffer of the last delivered frame is given back to the driver only
+// after the next frame was delivered (see VideoProc).
 // The thread waits in poll() with a timeout, so stop() never hangs on a quiet
 // camera, and it ends by itself when the node reports the camera gone.
 
@@ -38,6 +40,7 @@ private:
 
     void captureLoop();
     bool deliverOne();  // false: end the loop
+    bool requeue(uint32_t index);
     bool queueAll();
     void releaseBuffers();
     void closeNode();
@@ -50,6 +53,7 @@ private:
     std::atomic<bool> m_stopRequested{false};
     std::atomic<bool> m_lost{false};
     bool m_streaming = false;
+    int m_held = -1;  // buffer of the frame handed over last, kept from the driver until the next one
 };
 
 }  // namespace capture

@@ -27,7 +27,7 @@ v4l2_frmivalenum discreteInterval(uint32_t num, uint32_t den)
 }
 
 namespace {
-constexpr uint32_t kBufferLength = 4096;
+constexpr uint32_t kBufferLength = 64 * 1024;
 int fail(int e)
 {
     errno = e;
@@ -114,6 +114,7 @@ int FakeV4l2Io::answer(const RecordedCamera &cam, unsigned long request, void *a
     }
     case VIDIOC_S_FMT: {
         auto *f = static_cast<v4l2_format *>(arg);
+        requestedFormat = f->fmt.pix;
         if (cam.forcedWidth)
             f->fmt.pix.width = cam.forcedWidth;
         if (cam.forcedHeight)
@@ -123,6 +124,7 @@ int FakeV4l2Io::answer(const RecordedCamera &cam, unsigned long request, void *a
         return 0;
     }
     case VIDIOC_S_PARM:
+        requestedTimePerFrame = static_cast<v4l2_streamparm *>(arg)->parm.capture.timeperframe;
         return 0;
     case VIDIOC_REQBUFS: {
         auto *r = static_cast<v4l2_requestbuffers *>(arg);
@@ -154,6 +156,10 @@ int FakeV4l2Io::answer(const RecordedCamera &cam, unsigned long request, void *a
         auto *b = static_cast<v4l2_buffer *>(arg);
         b->index = m_queued.front();
         b->bytesused = static_cast<uint32_t>(frameBytes);
+        if (!frameContent.empty() && frameContent.size() <= kBufferLength) {
+            std::memcpy(m_buffers[b->index].get(), frameContent.data(), frameContent.size());
+            b->bytesused = static_cast<uint32_t>(frameContent.size());
+        }
         m_queued.pop_front();
         return 0;
     }

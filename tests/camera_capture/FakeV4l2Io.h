@@ -36,6 +36,11 @@ public:
     std::atomic<int> framesPending{0};
     std::atomic<int> pollCalls{0};
     size_t frameBytes = 0;
+    // Written into each buffer as it is dequeued, when set (frameBytes is then its size).
+    std::vector<uint8_t> frameContent;
+    // What the last S_FMT and S_PARM asked for.
+    v4l2_pix_format requestedFormat{};
+    v4l2_fract requestedTimePerFrame{};
 
     int open(const char *path, int flags) override;
     int close(int fd) override;

@@ -165,7 +165,21 @@ TEST(UsbFrameConverter, RefusesSnapshotsThatDoNotFit)
     EXPECT_EQ(other, keep);
 }
 
-TEST(FrameBufferPool, HandsOutFiveBuffersInTurnAndRemakesThemOnASizeChange)
+// One frame at a time, as the capture thread converts: the buffer given back
+// is taken again, still warm in the cache, instead of the pool's coldest.
+TEST(FrameBufferPool, OneFrameAtATimeReusesTheSameBuffer)
+{
+    FrameBufferPool pool;
+    int index = -1;
+    uint8_t *first = pool.acquire(1920, 1080, &index);
+    ASSERT_NE(first, nullptr);
+    for (int frame = 0; frame < 10; ++frame) {
+        pool.release(index);
+        EXPECT_EQ(pool.acquire(1920, 1080, &index), first);
+    }
+}
+
+TEST(FrameBufferPool, HandsOutFiveBuffersAndRemakesThemOnASizeChange)
 {
     FrameBufferPool pool;
     int index = -1;
@@ -175,7 +189,7 @@ TEST(FrameBufferPool, HandsOutFiveBuffersInTurnAndRemakesThemOnASizeChange)
         ASSERT_NE(taken.back(), nullptr);
         EXPECT_EQ(index, i);
     }
-    EXPECT_EQ(pool.acquire(1280, 720, &index), nullptr);  // the next in turn is busy
+    EXPECT_EQ(pool.acquire(1280, 720, &index), nullptr);  // all five busy
     pool.release(0);
     EXPECT_EQ(pool.acquire(1280, 720, &index), taken[0]);  // reused, not reallocated
     EXPECT_EQ(index, 0);

@@ -3,6 +3,7 @@
 #include "FrameFormat.h"
 #include "SyntheticBackend.h"
 #include "SyntheticFrames.h"
+#include "WaitFor.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -27,19 +28,6 @@ VideoInfo cap(int format, int w, int h, long long maxInterval = kFast)
     c.maxInterval = maxInterval;
     c.format = format;
     return c;
-}
-
-template <typename Pred>
-bool waitFor(Pred pred, int ms = 5000)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
 }
 
 // What the frame callback saw, copied out on the capture thread.
@@ -164,7 +152,7 @@ TEST(JCameraSize, Prefers1920x1080ElseTheLargestListed)
     EXPECT_FALSE(JCamera::chooseOpenSize({}).isValid());
 }
 
-TEST_F(JCameraTest, ConvertsEachCapturedFormatAndHandsOverTheRawBytes)
+TEST_F(JCameraTest, ConvertsEachCapturedFormatAndKeepsTheRawBytes)
 {
     struct Row { int width; int height; int descFormat; size_t bytes; int topLeft; int bottomRight; int tolerance; };
     const int red = ((66 * 255 + 128) >> 8) + 16;
@@ -181,13 +169,9 @@ TEST_F(JCameraTest, ConvertsEachCapturedFormatAndHandsOverTheRawBytes)
         VideoDescription desc;
         {
             JCamera camera(backend);
-            QObject::connect(&camera, &JCamera::sigFrameBytes, [&](QByteArray b, VideoDescription d) {
-                raw = b;
-                desc = d;
-            });
             ASSERT_TRUE(camera.open("/dev/video4", r.width, r.height, 25));
             camera.setFrameCallback(seen.callback());
-            ASSERT_TRUE(waitFor([&] { return seen.count() > 0 && !raw.isEmpty(); }));
+            ASSERT_TRUE(waitFor([&] { return seen.count() > 0 && camera.rawFrames()->copy(&raw, &desc); }));
         }
         std::lock_guard<std::mutex> lock(seen.mutex);
         EXPECT_EQ(seen.width, r.width);
@@ -208,24 +192,28 @@ TEST_F(JCameraTest, ConvertsEachCapturedFormatAndHandsOverTheRawBytes)
 
 namespace {
 
-// Feeds frames by hand, as the capture thread would.
+// Feeds frames by hand, as the capture thread would, keeping each frame's
+// bytes until the next one was handed over, as a capture layer does.
 struct DirectFeed {
-    explicit DirectFeed(JCamera &camera)
+    explicit DirectFeed(JCamera &camera) : camera(camera)
     {
-        QObject::connect(&camera, &JCamera::sigFrameBytes, [this](QByteArray, VideoDescription) { ++emitted; });
         camera.setFrameCallback(seen.callback());
         config.user = &camera;
     }
+    ~DirectFeed() { camera.rawFrames()->keepOwnCopy(); } // as stopping the capture does
     void feed(int format, int w, int h, std::vector<uint8_t> bytes)
     {
         config.format = format;
         config.cx = w;
         config.cy_abs = h;
         JCamera::video_proc(config, bytes.data(), bytes.size(), 0, 0, 0);
+        delivered = std::move(bytes);
     }
+    bool kept() const { return !camera.rawFrames()->isEmpty(); }
+    JCamera &camera;
     VideoConfig config;
     Seen seen;
-    int emitted = 0;
+    std::vector<uint8_t> delivered;
 };
 
 }  // namespace
@@ -239,12 +227,12 @@ TEST_F(JCameraTest, DropsFramesWhoseLengthFitsNoSize)
     feed.feed(FormatYUY2, 64, 32, yuy2);
     feed.feed(FormatARGB, 64, 32, std::vector<uint8_t>(64 * 32 * 3));
     feed.feed(FormatYUY2, 0, 32, SyntheticFrames::make(FormatYUY2, 64, 32));
-    EXPECT_EQ(feed.emitted, 0);
+    EXPECT_FALSE(feed.kept());
     EXPECT_EQ(feed.seen.count(), 0);
 
-    // A compressed stream may have any length; a JPEG that does not decode is handed over but not drawn.
+    // A compressed stream may have any length; a JPEG that does not decode is kept but not drawn.
     feed.feed(FormatMJPEG, 64, 32, std::vector<uint8_t>(777, 0x11));
-    EXPECT_EQ(feed.emitted, 1);
+    EXPECT_TRUE(feed.kept());
     EXPECT_EQ(feed.seen.count(), 0);
 }
 
@@ -258,7 +246,11 @@ TEST_F(JCameraTest, RemakesTheBuffersWhenOnlyTheHeightChanges)
     EXPECT_EQ(feed.seen.height, 48);
     // The last rows of the taller picture were converted, not cut off or written past the buffer.
     EXPECT_EQ(feed.seen.bottomRight, SyntheticFrames::kBackgroundLuma);
-    EXPECT_EQ(feed.emitted, 2);
+    QByteArray raw;
+    VideoDescription desc;
+    ASSERT_TRUE(camera.rawFrames()->copy(&raw, &desc));
+    EXPECT_EQ(desc.height, 48);
+    EXPECT_EQ(raw.size(), 64 * 48 * 2);
 }
 
 TEST_F(JCameraTest, PausedCameraDropsFramesAndResumes)
@@ -267,7 +259,7 @@ TEST_F(JCameraTest, PausedCameraDropsFramesAndResumes)
     DirectFeed feed(camera);
     camera.setPaused(true);
     feed.feed(FormatYUY2, 64, 32, SyntheticFrames::make(FormatYUY2, 64, 32));
-    EXPECT_EQ(feed.emitted, 0);
+    EXPECT_FALSE(feed.kept());
     EXPECT_EQ(feed.seen.count(), 0);
 
     ASSERT_TRUE(camera.open("/dev/video4", 64, 32, 25));

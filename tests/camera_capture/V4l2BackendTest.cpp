@@ -5,6 +5,7 @@
 #include "V4l2Capabilities.h"
 #include "V4l2Device.h"
 #include "V4l2Formats.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +18,6 @@
 using namespace capture;
 
 namespace {
-
-template <typename Pred>
-bool waitFor(Pred pred, int ms = 3000)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 // A typical UVC webcam: MJPEG at two sizes, YUYV at one, and an H.264 stream we cannot use.
 RecordedCamera webcam()
@@ -78,7 +67,8 @@ TEST(V4l2Formats, MapsTheLayoutsTheFramePathKnows)
     struct Row { uint32_t pixelFormat; int format; };
     const Row rows[] = {
         {V4L2_PIX_FMT_MJPEG, FormatMJPEG}, {V4L2_PIX_FMT_YUYV, FormatYUY2}, {V4L2_PIX_FMT_UYVY, FormatUYVY},
-        {V4L2_PIX_FMT_ARGB32, FormatARGB}, {V4L2_PIX_FMT_XRGB32, FormatXRGB},
+        // 32-bit RGB would be drawn upside down by the frame path: left out.
+        {V4L2_PIX_FMT_ARGB32, FormatAny},  {V4L2_PIX_FMT_XRGB32, FormatAny}, {V4L2_PIX_FMT_ABGR32, FormatAny},
         {V4L2_PIX_FMT_H264, FormatAny},    {V4L2_PIX_FMT_NV12, FormatAny},
     };
     for (const Row &r : rows) {
@@ -122,16 +112,16 @@ TEST(V4l2Capabilities, TakesStepwiseSizesAsOneRangeAndSkipsNonCaptureNodes)
     FakeV4l2Io io;
     RecordedCamera ranged;
     ranged.card = "virtual";
-    ranged.formats = {V4L2_PIX_FMT_XRGB32};
+    ranged.formats = {V4L2_PIX_FMT_UYVY};
     v4l2_frmsizeenum step = discreteSize(0, 0);
     step.type = V4L2_FRMSIZE_TYPE_STEPWISE;
     step.stepwise = {64, 1920, 8, 48, 1080, 8};
-    ranged.sizes[V4L2_PIX_FMT_XRGB32] = {step, discreteSize(5, 5)};
+    ranged.sizes[V4L2_PIX_FMT_UYVY] = {step, discreteSize(5, 5)};
     v4l2_frmivalenum ival = discreteInterval(0, 0);
     ival.type = V4L2_FRMIVAL_TYPE_CONTINUOUS;
     ival.stepwise.min = {1, 60};
     ival.stepwise.max = {1, 1};
-    ranged.intervals[V4L2_PIX_FMT_XRGB32] = {ival};
+    ranged.intervals[V4L2_PIX_FMT_UYVY] = {ival};
     io.nodes["/dev/video3"] = ranged;
 
     RecordedCamera metadata = webcam();
@@ -148,6 +138,7 @@ TEST(V4l2Capabilities, TakesStepwiseSizesAsOneRangeAndSkipsNonCaptureNodes)
     EXPECT_EQ(device.caps[0].maxCY, 1080);
     EXPECT_EQ(device.caps[0].minInterval, 166666);
     EXPECT_EQ(device.caps[0].maxInterval, 10000000);
+    EXPECT_EQ(device.caps[0].openInterval, 333333);
 
     VideoDevice meta;
     EXPECT_FALSE(V4l2Capabilities::readDevice(io, io.open("/dev/video1", 0), "/dev/video1", meta));

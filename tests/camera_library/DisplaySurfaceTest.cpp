@@ -1,38 +1,24 @@
 // CSDLShow drawing into a real X window.
 #include "CSDLShow.h"
+#include "DisplayFrames.h"
 #include "TestPicture.h"
 #include "TestSupport.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <SDL.h>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <libyuv/convert_from_argb.h>
 #include <turbojpeg.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XShm.h>
 #include <vector>
 
 namespace {
-
-QByteArray jpegOf(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 90);
-    return bytes;
-}
-
-QByteArray testJpeg(int w, int h, quint32 counter = 0)
-{
-    return jpegOf(TestPicture::render(w, h, counter));
-}
-
-int decode(CSDLShow &show, const QByteArray &jpeg)
-{
-    return show.decodeJpeg(reinterpret_cast<const uchar *>(jpeg.constData()), jpeg.size());
-}
 
 bool isYellow(const QColor &c)
 {
@@ -209,6 +195,18 @@ TEST(DisplaySurface, ColoursOnScreenMatchTheReferenceDecode)
     const std::vector<uchar> full = i420Of(chart, true);
     const Case cases[] = {
         {"JPEG 4:2:0", [&] { return decode(show, jpeg420); }, decodeTurbo(jpeg420)},
+        {"JPEG 4:2:0 decoded into the window",
+         [&] {
+             const auto *bytes = reinterpret_cast<const uchar *>(jpeg420.constData());
+             return show.showJpeg(bytes, jpeg420.size(), QRect(0, 0, w, h), 0, 0, false);
+         },
+         decodeTurbo(jpeg420)},
+        {"JPEG 4:2:2 decoded into the window",
+         [&] {
+             const auto *bytes = reinterpret_cast<const uchar *>(jpeg422.constData());
+             return show.showJpeg(bytes, jpeg422.size(), QRect(0, 0, w, h), 0, 0, false);
+         },
+         decodeTurbo(jpeg422)},
         {"JPEG 4:2:2", [&] { return decode(show, jpeg422); }, decodeTurbo(jpeg422)},
         {"JPEG 4:4:4", [&] { return decode(show, jpeg444); }, decodeTurbo(jpeg444)},
         {"JPEG grey", [&] { return decode(show, jpegGrey); }, decodeTurbo(jpegGrey)},
@@ -289,6 +287,120 @@ TEST(DisplaySurface, EveryQuarterTurnAndFlipMatchesTheTurnedPicture)
     ColourError error;
     waitUntil([&] { error = compare(window.grab(), expected); return error.mean < 2.0; }, 3000);
     EXPECT_LT(error.mean, 2.0) << "redrawn turned without a new frame";
+}
+
+// Shown at its own size a picture may be larger than the window; only the
+// part inside is drawn, turned and mirrored as the whole would be.
+TEST(DisplaySurface, PictureLargerThanTheWindowShowsTheRightPart)
+{
+    const QSize windowSize(320, 240);
+    DisplayWindow window(windowSize.width(), windowSize.height());
+    CSDLShow show;
+    ASSERT_TRUE(show.attach(window.handle()));
+    const QImage chart = colourChart(400, 300);
+    const QByteArray jpeg = encodeTurbo(chart, TJSAMP_420);
+    const std::vector<uchar> planes = i420Of(chart, false);
+    for (const QRect &rect : {QRect(-40, -30, 400, 300), QRect(-100, 20, 400, 300), QRect(10, -61, 400, 300)}) {
+        for (int rotation : {0, 90, 270}) {
+            for (int flip : {0, 1, 3}) {
+                for (const bool usb : {false, true}) {
+                    ASSERT_EQ(usb ? show.uploadI420(planes.data(), 400, 300) : decode(show, jpeg), 1);
+                    show.draw(rect, rotation, flip);
+                    const QImage expected =
+                        turnedReference(usb ? chart : decodeTurbo(jpeg), windowSize, rect, rotation, flip);
+                    ColourError error;
+                    waitUntil([&] { error = compare(window.grab(), expected); return error.mean < 2.0; }, 3000);
+                    EXPECT_LT(error.mean, 2.0) << (usb ? "I420 " : "JPEG ") << rect.x() << "," << rect.y()
+                                               << " rotation " << rotation << " flip " << flip;
+                }
+            }
+        }
+    }
+}
+
+// SysV shared memory segments mapped into this process, by size.
+std::vector<long> sharedSegments()
+{
+    std::vector<long> sizes;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return sizes;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        if (!line.contains("/SYSV"))
+            continue;
+        const QList<QByteArray> range = line.left(line.indexOf(' ')).split('-');
+        sizes.push_back(long(range.value(1).toULongLong(nullptr, 16) - range.value(0).toULongLong(nullptr, 16)));
+    }
+    return sizes;
+}
+
+// Where the X server offers shared memory, finished pictures reach it through
+// a segment both map, not copied through the X connection.
+TEST(DisplaySurface, PicturesReachTheXServerThroughSharedMemory)
+{
+    Display *display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const bool offered = XShmQueryExtension(display);
+    XCloseDisplay(display);
+    if (!offered)
+        GTEST_SKIP() << "the X server offers no shared memory";
+    constexpr int w = 640, h = 480;
+    DisplayWindow window(w, h);
+    waitUntil([] { return false; }, 200); // let Qt settle its own buffers first
+    const std::vector<long> before = sharedSegments();
+    CSDLShow show;
+    ASSERT_TRUE(show.attach(window.handle()));
+    ASSERT_EQ(decode(show, testJpeg(w, h, 3)), 1);
+    if (show.rendererName() != QLatin1String("software"))
+        GTEST_SKIP() << "presented by OpenGL";
+    show.draw(QRect(0, 0, w, h), 0, 0);
+    std::vector<long> added = sharedSegments();
+    for (long size : before) {
+        const auto it = std::find(added.begin(), added.end(), size);
+        if (it != added.end())
+            added.erase(it);
+    }
+    EXPECT_TRUE(std::any_of(added.begin(), added.end(), [](long size) { return size >= long(w) * h * 4; }))
+        << added.size() << " new segments";
+    EXPECT_TRUE(waitUntil([&] { return TestPicture::decodeCounter(window.grab(), QRect(0, 0, w, h)) == 3; }, 3000));
+}
+
+// Machines with a GPU draw through OpenGL, where SDL turns and mirrors the
+// texture itself; Mesa's software OpenGL stands in for the GPU here.
+TEST(DisplaySurface, OpenGlRendererTurnsAndMirrorsLikeTheSoftwareOne)
+{
+    qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    const QSize windowSize(640, 480);
+    DisplayWindow window(windowSize.width(), windowSize.height());
+    auto show = std::make_unique<CSDLShow>();
+    ASSERT_TRUE(show->attach(window.handle()));
+    const QImage chart = colourChart(320, 240);
+    const QByteArray jpeg = encodeTurbo(chart, TJSAMP_420);
+    const std::vector<uchar> planes = i420Of(chart, false);
+    ASSERT_EQ(decode(*show, jpeg), 1);
+    EXPECT_EQ(show->rendererName(), QStringLiteral("opengl"));
+    const QRect rect(150, 110, 320, 240);
+    for (const bool usb : {false, true}) {
+        for (int rotation : {0, 90, 180, 270}) {
+            for (int flip = 0; flip < 4; ++flip) {
+                ASSERT_EQ(usb ? show->uploadI420(planes.data(), 320, 240) : decode(*show, jpeg), 1);
+                show->draw(rect, rotation, flip);
+                const QImage expected =
+                    turnedReference(usb ? chart : decodeTurbo(jpeg), windowSize, rect, rotation, flip);
+                // The renderer converts the planes itself and blends chroma
+                // between samples, a little off a reference that repeats
+                // them at sharp colour edges; a wrong turn or mirror is off
+                // by tens.
+                ColourError error;
+                waitUntil([&] { error = compare(window.grab(), expected); return error.mean < 3.5; }, 3000);
+                EXPECT_LT(error.mean, 3.5) << (usb ? "I420" : "JPEG") << " rotation " << rotation << " flip " << flip;
+            }
+        }
+    }
+    show.reset();
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+    qunsetenv("LIBGL_ALWAYS_SOFTWARE");
 }
 
 // Only the picture's own area may keep anything but white, for every quarter

@@ -110,6 +110,25 @@ TEST(OstrelEndToEnd, DrawsLiveFramesAndReturnsTheCurrentImage)
     EXPECT_EQ(cam.sig.sizes[0], qMakePair(kW, kH));
 }
 
+// A small pane decodes its picture scaled down; the snapshot is still the
+// camera's whole frame.
+TEST(OstrelEndToEnd, PictureShownSmallStillSnapshotsTheWholeFrame)
+{
+    CamSimProcess sim(simArgs({"--size", "1280x720"}));
+    DisplayWindow window(kW, kH);
+    Camera cam(window);
+    cam.ostrel.set_show_rect(0, 0, 320, 180);
+    cam.ostrel.start();
+    const int seen = cam.waitForSnapshotAfter(-1, 10000);
+    ASSERT_GE(seen, 0);
+    ASSERT_GE(cam.waitForSnapshotAfter(seen + 1, 5000), 0) << "several frames drawn at the small size";
+    STRUCT_IMAGE_DATA record;
+    ASSERT_TRUE(cam.ostrel.get_current_image(&record));
+    EXPECT_EQ(QSize(record.width, record.height), QSize(1280, 720));
+    EXPECT_EQ(record.image.size(), QSize(1280, 720));
+    EXPECT_GE(TestPicture::decodeCounter(window.grab(), QRect(0, 0, 320, 180)), seen) << "and drawn small";
+}
+
 TEST(OstrelEndToEnd, ListsAndSwitchesResolutionsAnnouncingEachSizeOnce)
 {
     CamSimProcess sim(simArgs());
@@ -303,8 +322,10 @@ TEST(OstrelEndToEnd, InitAndLifecycleEdges)
     QByteArray empty("");
     EXPECT_FALSE(ostrel.init(window.handle(), 2, empty.data()));
     EXPECT_FALSE(ostrel.init(window.handle(), 2, nullptr));
-    QByteArray usb("/dev/video0");
-    EXPECT_FALSE(ostrel.init(window.handle(), 1, usb.data())) << "USB capture is not wired in yet";
+    // Ids select the camera whose node path (/dev/videoN) they end with, so
+    // this one matches no camera on any machine.
+    QByteArray usb("/dev/ostrel-no-such-camera");
+    EXPECT_FALSE(ostrel.init(window.handle(), 1, usb.data())) << "a USB camera that is not there has no sizes";
     STRUCT_IMAGE_DATA record;
     EXPECT_FALSE(ostrel.get_current_image(&record));
     EXPECT_TRUE(ostrel.set_auto_focus(true)) << "USB camera: true, nothing sent";
