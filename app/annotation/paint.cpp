@@ -1,4 +1,5 @@
 #include "paint.h"
+#include "ui_rules/LanguageFont.h"
 
 #include "DrawWidget.h"
 #include "ScreenshotFile.h"
@@ -337,12 +338,10 @@ void paint::trchange(QString language)
     retranslate_menus();
     ui->paint_curvebtn2->setText(m_penActive ? tr("\n\n退出") : tr("\n\n画笔"));
     ui->paint_desktopBtn->setText(m_desktopMode ? tr("\n\n展台") : tr("\n\n桌面"));
-    if (language == QLatin1String("Chinese"))
-        m_fontFamily = QStringLiteral("黑体");
-    else if (language == QLatin1String("English"))
-        m_fontFamily = QStringLiteral("Arial");
-    else
+    const QString family = LanguageFont::familyFor(language);
+    if (family.isEmpty())
         return;
+    m_fontFamily = family;
     adaptSize();
 }
 

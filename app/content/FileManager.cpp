@@ -1,4 +1,5 @@
 #include "FileManager.h"
+#include "ui_rules/LanguageFont.h"
 #include "ui_filemanager.h"
 
 #include "Brand.h"
@@ -157,12 +158,10 @@ void FileManager::paintEvent(QPaintEvent *event)
 void FileManager::trchange(QString language)
 {
     retranslate();
-    if (language == QLatin1String("Chinese"))
-        m_fontFamily = QStringLiteral("黑体");
-    else if (language == QLatin1String("English"))
-        m_fontFamily = QStringLiteral("Arial");
-    else
+    const QString family = LanguageFont::familyFor(language);
+    if (family.isEmpty())
         return;
+    m_fontFamily = family;
     adaptSize();
 }
 

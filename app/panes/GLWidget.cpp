@@ -1,4 +1,5 @@
 #include "panes/GLWidget.h"
+#include "ui_rules/LanguageFont.h"
 
 #include "AppPaths.h"
 #include "panes/CameraLink.h"
@@ -76,10 +77,7 @@ void GLWidget::adaptSize(double s)
 
 void GLWidget::trchange(QString language)
 {
-    if (language == QLatin1String("Chinese"))
-        m_font_family = QStringLiteral("黑体");
-    else if (language == QLatin1String("English"))
-        m_font_family = QStringLiteral("Arial");
+    m_font_family = LanguageFont::familyFor(language, m_font_family);
     m_label->apply_texts();
     m_label->set_font_family(m_font_family);
     mb_widget->apply_texts();

@@ -1,4 +1,5 @@
 #include "panes/TPGLWidget.h"
+#include "ui_rules/LanguageFont.h"
 
 #include "panes/CameraLink.h"
 #include "panes/CameraShowWidget.h"
@@ -58,10 +59,7 @@ void TPGLWidget::adaptSize(double s)
 
 void TPGLWidget::trchange(QString language)
 {
-    if (language == QLatin1String("Chinese"))
-        m_font_family = QStringLiteral("黑体");
-    else if (language == QLatin1String("English"))
-        m_font_family = QStringLiteral("Arial");
+    m_font_family = LanguageFont::familyFor(language, m_font_family);
     m_label->apply_texts();
     m_label->set_font_family(m_font_family);
 }

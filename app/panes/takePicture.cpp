@@ -1,4 +1,5 @@
 #include "panes/takePicture.h"
+#include "ui_rules/LanguageFont.h"
 
 #include "AppPaths.h"
 #include "Brand.h"
@@ -167,10 +168,7 @@ void takePicture::paintEvent(QPaintEvent *e)
 void takePicture::trchange(QString language)
 {
     m_language = language;
-    if (language == QLatin1String("Chinese"))
-        m_font_family = QStringLiteral("黑体");
-    else if (language == QLatin1String("English"))
-        m_font_family = QStringLiteral("Arial");
+    m_font_family = LanguageFont::familyFor(language, m_font_family);
     ui->retranslateUi(this);
     setWindowTitle(tr("扫描拍照"));
     ui->label_slider->setText(QStringLiteral("%0%").arg(ui->horizontalSlider->value()));

@@ -1,4 +1,5 @@
 #include "settings/DialogChrome.h"
+#include "ui_rules/LanguageFont.h"
 
 #include "Brand.h"
 #include "ui_rules/ScreenScale.h"
@@ -59,9 +60,5 @@ QString DialogChrome::englishFontFamily()
 
 QString DialogChrome::fontFamilyFor(const QString &language)
 {
-    if (language == QLatin1String("Chinese"))
-        return chineseFontFamily();
-    if (language == QLatin1String("English"))
-        return englishFontFamily();
-    return QString();
+    return LanguageFont::familyFor(language);
 }

@@ -1,4 +1,5 @@
 #include "ScreenAdapter.h"
+#include "ui_rules/LanguageFont.h"
 
 #include "ui_mainwindow.h"
 
@@ -48,10 +49,7 @@ QFont ScreenAdapter::font(int designPixels) const
 
 void ScreenAdapter::set_language(const QString& language)
 {
-    if (language == QLatin1String("Chinese"))
-        m_fontFamily = QStringLiteral("黑体");
-    else if (language == QLatin1String("English"))
-        m_fontFamily = QStringLiteral("Arial");
+    m_fontFamily = LanguageFont::familyFor(language, m_fontFamily);
 }
 
 void ScreenAdapter::apply_fonts()

@@ -1,4 +1,5 @@
 #include "shell/mulWidget.h"
+#include "ui_rules/LanguageFont.h"
 
 #include "Brand.h"
 #include "ui_mulWidget.h"
@@ -81,10 +82,7 @@ void mulWidget::adaptSize(double scale)
 
 void mulWidget::trchange(QString language)
 {
-    if (language == QLatin1String("Chinese"))
-        m_font_family = QStringLiteral("黑体");
-    else if (language == QLatin1String("English"))
-        m_font_family = QStringLiteral("Arial");
+    m_font_family = LanguageFont::familyFor(language, m_font_family);
     apply_texts();
     adaptSize(m_scale);
 }

@@ -1,4 +1,5 @@
 #include "shell/myMenu.h"
+#include "ui_rules/LanguageFont.h"
 #include "ui_myMenu.h"
 
 #include "settings/systemSet.h"
@@ -107,10 +108,7 @@ void myMenu::retranslate()
 void myMenu::trchange(QString language)
 {
     retranslate();
-    if (language == QLatin1String("Chinese"))
-        m_fontFamily = QStringLiteral("黑体");
-    else if (language == QLatin1String("English"))
-        m_fontFamily = QStringLiteral("Arial");
+    m_fontFamily = LanguageFont::familyFor(language, m_fontFamily);
     const int px = ui->maxbtn->font().pixelSize();
     QFont f(m_fontFamily);
     if (px > 0)
