@@ -150,8 +150,10 @@ TEST_F(FileManagerTest, AnotherFolderWhileLoadingShowsOnlyTheNewOne)
     writePicture(video + "/only.jpg", Qt::red);
     fm->set_filemanager_sysset("jpg", "time", "", location, "English");
     ASSERT_TRUE(fm->open_folder_labelled("Image"));
+    EXPECT_TRUE(fm->is_loading()) << "thumbnails arrive through the event loop";
+    // Let the first thumbnails of the old folder arrive; on a fast machine the
+    // rest may follow before the switch, which the checks below also cover.
     ASSERT_TRUE(waitUntil([&] { return !fm->items().isEmpty(); }, 20000));
-    EXPECT_TRUE(fm->is_loading());
     open("Video");
     spin(800);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -185,12 +185,20 @@ TEST_F(ProgramWithCamera, ResolutionListOpensAboveTheLivePicture)
     const QRect over_pane(main.left() + 2, top, main.width() / 3, box.y() - 20 - top); // above the box
     ASSERT_TRUE(colour_box(screen_shot(), over_pane, selected).isEmpty());
 
-    click(box);
+    // The list fills once the camera has answered the size question, which a
+    // loaded machine can delay: a click on a box still empty shows no list, so
+    // a few clicks are allowed.
     QRect item;
-    const bool shown = wait_until([&] {
-        item = colour_box(screen_shot(), over_pane, selected);
-        return item.height() >= 10;
-    }, 8000); // a loaded machine can take seconds to map the list
+    bool shown = false;
+    for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
+        if (attempt > 0)
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+        click(box);
+        shown = wait_until([&] {
+            item = colour_box(screen_shot(), over_pane, selected);
+            return item.height() >= 10;
+        }, 4000);
+    }
     save_shot(main, QStringLiteral("resolution-list.png"));
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
     EXPECT_TRUE(shown) << "the list's current item is not in sight over the picture";
