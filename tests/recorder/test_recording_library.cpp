@@ -9,6 +9,7 @@
 #include "SingleInstance.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -212,7 +213,11 @@ TEST(Child, DISABLED_HoldInstance)
 
 TEST(SingleInstance, KilledOwnerDoesNotLockOutTheNextStart)
 {
-    const QString key = QStringLiteral("sollun-test-%1").arg(QCoreApplication::applicationPid());
+    // Process ids come round again on a busy machine; the time keeps the keys
+    // of one run apart from those an earlier run may have left.
+    const QString key = QStringLiteral("sollun-test-%1-%2")
+                            .arg(QCoreApplication::applicationPid())
+                            .arg(QDateTime::currentMSecsSinceEpoch());
     std::unique_ptr<QProcess> child(ChildTest::start("HoldInstance", {QStringLiteral("SOLLUN_TEST_KEY=") + key}));
     ASSERT_TRUE(ChildTest::waitForOutput(child.get(), "HOLDING", 10000));
     {
