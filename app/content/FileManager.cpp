@@ -68,6 +68,9 @@ FileManager::FileManager(QWidget *parent)
     m_loader = new ThumbnailLoader(this);
     connect(m_loader, &ThumbnailLoader::thumbnailReady, this, &FileManager::thumbnailReady);
     connect(m_loader, &ThumbnailLoader::finished, this, &FileManager::loadFinished);
+    m_addTimer.setSingleShot(true);
+    m_addTimer.setInterval(30);
+    connect(&m_addTimer, &QTimer::timeout, this, &FileManager::addPendingItems);
     connect(ui->label_filepath, &ClickedLabel::Clicked, this, [](ClickedLabel *) { qCDebug(lcContent) << "path"; });
     applyStyles();
     retranslate();
@@ -242,6 +245,8 @@ void FileManager::openFolder(const QString &path)
 void FileManager::clearItems()
 {
     m_loader->cancel();
+    m_addTimer.stop();
+    m_pending.clear();
     // The view lets go of the item widgets with deleteLater.
     ui->listWidget_file->clear();
     m_files.clear();
@@ -253,6 +258,25 @@ void FileManager::thumbnailReady(quint64 generation, int index, const QImage &pi
     if (generation != m_loader->generation() || index < 0 || index >= m_files.size())
         return;
     qCDebug(lcContent) << "num" << index;
+    m_pending.append({index, picture});
+    if (!m_addTimer.isActive())
+        m_addTimer.start();
+}
+
+void FileManager::addPendingItems()
+{
+    m_addTimer.stop();
+    if (m_pending.isEmpty())
+        return;
+    ui->listWidget_file->setUpdatesEnabled(false);
+    for (const auto &p : qAsConst(m_pending))
+        addItem(p.first, p.second);
+    m_pending.clear();
+    ui->listWidget_file->setUpdatesEnabled(true);
+}
+
+void FileManager::addItem(int index, const QImage &picture)
+{
     const double s = screenScale();
     const QString path = m_files.at(index);
     QPixmap pixmap;
@@ -278,6 +302,7 @@ void FileManager::loadFinished(quint64 generation)
 {
     if (generation != m_loader->generation())
         return;
+    addPendingItems();
     qCDebug(lcContent) << "num" << -1;
     m_loading = false;
     ui->listWidget_file->setEnabled(true);

@@ -1,9 +1,12 @@
 #pragma once
 #include <QList>
+#include <QImage>
 #include <QModelIndex>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <QVector>
 #include <QWidget>
 
 #include <functional>
@@ -88,6 +91,8 @@ private:
     void clearItems();
     void thumbnailReady(quint64 generation, int index, const QImage &picture);
     void loadFinished(quint64 generation);
+    void addPendingItems();
+    void addItem(int index, const QImage &picture);
     QVector<int> takeSelection();
     void deleteItems(const QVector<int> &selection);
     void removeItemAt(int index);
@@ -98,6 +103,10 @@ private:
     Ui::FileManager *ui;
     QStandardItemModel *m_model = nullptr;
     ThumbnailLoader *m_loader = nullptr;
+    // Thumbnails that arrived since the list was last laid out, in folder
+    // order; added together so the view lays out once per batch, not per item.
+    QVector<QPair<int, QImage>> m_pending;
+    QTimer m_addTimer;
     QStringList m_files;     // the listed folder, in item order
     quint64 m_generation = 0;
     bool m_loading = false;
