@@ -1,6 +1,7 @@
 #include "panes/PaneCamera.h"
 
 #include "CameraMemory.h"
+#include "EventWait.h"
 #include "panes/CameraLink.h"
 #include "panes/DeviceListRules.h"
 #include "panes/OstrelLink.h"
@@ -10,8 +11,6 @@
 #include "platform/UsbDeviceIds.h"
 
 #include <QCameraInfo>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -230,8 +229,5 @@ void PaneCamera::choose_resoltion(int width, int height, bool focus_after)
 
 void PaneCamera::wait_processing_events(int msec)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < msec)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    EventWait::wait(msec);
 }
