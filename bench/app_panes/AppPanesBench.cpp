@@ -170,6 +170,9 @@ std::vector<double> click_latencies(Session &s, int rounds)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // As installed: the program shares the X server's IPC namespace, so its
+    // pictures reach the server through shared memory.
+    qputenv("PZ_E2E_SHARED_IPC", "1");
     QGuiApplication app(argc, argv);
     const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
     const int seconds = argc > 2 ? qMax(1, atoi(argv[2])) : 10;

@@ -323,7 +323,11 @@ public:
             app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // Its own System V IPC namespace where possible, so the program's
         // single-instance keys meet no other copy running on this machine.
-        if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--ipc"), QStringLiteral("true")}) == 0)
+        // There the X server cannot attach the program's shared memory and
+        // pictures reach it through the socket; a benchmark that measures the
+        // program as installed sets PZ_E2E_SHARED_IPC to keep the namespace.
+        if (qEnvironmentVariableIsEmpty("PZ_E2E_SHARED_IPC")
+            && QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--ipc"), QStringLiteral("true")}) == 0)
             app.start(QStringLiteral("unshare"), {QStringLiteral("--ipc"), QStringLiteral(APP_PATH)});
         else
             app.start(QStringLiteral(APP_PATH), QStringList());
