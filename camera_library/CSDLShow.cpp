@@ -123,6 +123,7 @@ void CSDLShow::releaseDecoder()
 
 void CSDLShow::releaseRenderer()
 {
+    m_canvas.detach();
     m_yuvTexture.reset();
     m_inWindow = Shown();
     m_drewDirect = false;
@@ -154,6 +155,8 @@ bool CSDLShow::ensureTexture(int width, int height)
             return false;
         m_softwareRenderer = rendererName() == QLatin1String("software");
     }
+    if (m_softwareRenderer)
+        m_canvas.attach(m_nativeHandle);
     if (m_texture)
         return true;
     m_texture.reset(SDL_CreateTexture(m_renderer.get(), kTextureFormat, SDL_TEXTUREACCESS_STREAMING, width, height));
@@ -320,33 +323,51 @@ bool CSDLShow::decodeIntoWindow(const uchar *bytes, int length, const QRect &rec
     if (full != m_textureRect.size())
         resetDisplay(full.width(), full.height());
     followWindowSize();
-    SDL_Surface *surface = windowSurfaceFor(rect);
-    if (!surface || !m_texture)
+    const QSize window = windowSize();
+    SDL_Surface *surface = m_canvas.usable() ? nullptr : windowSurfaceFor(rect);
+    if (!m_texture || !(surface || (m_canvas.usable() && QRect(QPoint(0, 0), window).contains(rect))))
         return false;
     m_frameWidth = full.width();
     m_frameHeight = full.height();
     m_rotation = 0;
     m_flip = 0;
     m_shownSize = shown;
-    if (sameAsLast && m_decodedDirect && m_inWindow == Shown{rect, 0, m_sourceSerial, surface}) {
-        SDL_RenderPresent(m_renderer.get());
-        return true;
+    if (sameAsLast && m_decodedDirect) {
+        if (m_canvas.showAgain({rect, 0, m_sourceSerial}))
+            return true;
+        if (surface && m_inWindow == Shown{rect, 0, m_sourceSerial, surface}) {
+            presentThroughSdl();
+            return true;
+        }
     }
-    SDL_SetRenderDrawColor(m_renderer.get(), 255, 255, 255, 255);
-    if (!bandsStillWhite(rect))
-        fillAround(rect);
-    SDL_RenderFlush(m_renderer.get()); // the white around goes first
-    uchar *pixels = static_cast<uchar *>(surface->pixels) + ptrdiff_t(rect.y()) * surface->pitch + rect.x() * 4;
-    const bool decoded = m_decoder->decodeToPixels(bytes, length, shown, pixels, surface->pitch);
+    int pitch = 0;
+    uchar *origin = nullptr;
+    if (surface) {
+        SDL_SetRenderDrawColor(m_renderer.get(), 255, 255, 255, 255);
+        if (!bandsStillWhite(rect))
+            fillAround(rect);
+        SDL_RenderFlush(m_renderer.get()); // the white around goes first
+        origin = static_cast<uchar *>(surface->pixels);
+        pitch = surface->pitch;
+    } else if (!(origin = m_canvas.begin(window, rect, &pitch))) {
+        return false;
+    }
+    uchar *pixels = origin + ptrdiff_t(rect.y()) * pitch + rect.x() * 4;
+    const bool decoded = m_decoder->decodeToPixels(bytes, length, shown, pixels, pitch);
     // The planes of the picture before are no longer what is shown.
     m_source = JpegDecoder::Picture();
     m_textureOrientation = -1;
     ++m_sourceSerial;
-    m_inWindow = decoded ? Shown{rect, 0, m_sourceSerial, surface} : Shown();
     m_decodedDirect = decoded;
     m_drewDirect = decoded;
+    if (!surface) {
+        m_inWindow = Shown(); // SDL's surface holds an older picture
+        m_canvas.finish({rect, 0, m_sourceSerial}, decoded);
+        return decoded;
+    }
+    m_inWindow = decoded ? Shown{rect, 0, m_sourceSerial, surface} : Shown();
     if (decoded)
-        SDL_RenderPresent(m_renderer.get());
+        presentThroughSdl();
     return decoded;
 }
 
@@ -446,20 +467,33 @@ SDL_Surface *CSDLShow::windowSurfaceFor(const QRect &area) const
     return surface;
 }
 
+QSize CSDLShow::windowSize() const
+{
+    int width = 0, height = 0;
+    if (m_window)
+        SDL_GetWindowSize(m_window, &width, &height);
+    return QSize(width, height);
+}
+
+void CSDLShow::presentThroughSdl()
+{
+    m_canvas.forget();
+    SDL_RenderPresent(m_renderer.get());
+}
+
 // Only the part inside the window is turned and converted: a picture shown
 // at its own size may be larger than the window (actual size, turned).
 bool CSDLShow::drawIntoWindow(const QRect &covered, int orientation, const QSize &size)
 {
-    int width = 0, height = 0;
     if (covered.size() != size || m_source.planes.width == 0 || !m_window)
         return false;
-    SDL_GetWindowSize(m_window, &width, &height);
-    const QRect visible = covered.intersected(QRect(0, 0, width, height));
-    SDL_Surface *surface = windowSurfaceFor(visible);
-    if (!surface || visible.isEmpty())
+    const QSize window = windowSize();
+    const QRect visible = covered.intersected(QRect(QPoint(0, 0), window));
+    SDL_Surface *surface = m_canvas.usable() ? nullptr : windowSurfaceFor(visible);
+    if ((!surface && !m_canvas.usable()) || visible.isEmpty())
         return false;
     const Shown wanted{covered, orientation, m_sourceSerial, surface};
-    if (m_inWindow == wanted)
+    if (surface ? m_inWindow == wanted : m_canvas.showAgain({covered, orientation, m_sourceSerial}))
         return true;
     PlaneTransforms::Planes source = m_source.planes;
     const QRect part = visible.translated(-covered.topLeft());
@@ -472,17 +506,27 @@ bool CSDLShow::drawIntoWindow(const QRect &covered, int orientation, const QSize
         if (source.width == 0)
             return false;
     }
-    SDL_RenderFlush(m_renderer.get()); // the white around goes first
-    uchar *pixels = static_cast<uchar *>(surface->pixels) + ptrdiff_t(visible.y()) * surface->pitch + visible.x() * 4;
-    const PlaneTransforms::Planes planes = PlaneTransforms::oriented(source, m_source.layout, orientation, part.size(),
-                                                                     m_scaledPlanes, m_turnedPlanes);
-    if (planes.width == 0
-        || !PlaneTransforms::toArgb(planes, m_source.layout, m_source.fullRange, pixels, surface->pitch)) {
-        m_inWindow = Shown();
+    int pitch = 0;
+    uchar *origin = nullptr;
+    if (surface) {
+        SDL_RenderFlush(m_renderer.get()); // the white around goes first
+        origin = static_cast<uchar *>(surface->pixels);
+        pitch = surface->pitch;
+    } else if (!(origin = m_canvas.begin(window, covered, &pitch))) {
         return false;
     }
-    m_inWindow = wanted;
-    return true;
+    uchar *pixels = origin + ptrdiff_t(visible.y()) * pitch + visible.x() * 4;
+    const PlaneTransforms::Planes planes = PlaneTransforms::oriented(source, m_source.layout, orientation, part.size(),
+                                                                     m_scaledPlanes, m_turnedPlanes);
+    const bool drawn = planes.width > 0
+                       && PlaneTransforms::toArgb(planes, m_source.layout, m_source.fullRange, pixels, pitch);
+    if (!surface) {
+        m_inWindow = Shown(); // SDL's surface holds an older picture
+        m_canvas.finish({covered, orientation, m_sourceSerial}, drawn);
+    } else {
+        m_inWindow = drawn ? wanted : Shown();
+    }
+    return drawn;
 }
 
 bool CSDLShow::yuvTextureTakes(const JpegDecoder::Picture &picture) const
@@ -531,15 +575,22 @@ void CSDLShow::draw(const QRect &rect, int rotation, int flip)
     if (!m_texture) {
         m_whiteAround = QRect();
         SDL_RenderClear(m_renderer.get());
-        SDL_RenderPresent(m_renderer.get());
+        presentThroughSdl();
         return;
     }
     m_rotation = rotation;
     m_flip = flip;
     const QRect covered = PlaneTransforms::coveredArea(rect, rotation);
+    // A picture decoded straight into the shared buffers has no planes left
+    // to convert: shown again where it is, as it is.
+    if (m_source.planes.width == 0 && m_decodedDirect && rotation % 360 == 0 && flip == 0
+        && m_canvas.showAgain({covered, 0, m_sourceSerial}))
+        return;
     m_shownSize = covered.size();
     const bool exact = orientsOnCpu(rotation, flip);
-    if (!exact || !bandsStillWhite(covered)) {
+    // On the shared buffers the white around is the canvas's own business.
+    const bool onCanvas = exact && m_canvas.usable();
+    if (!onCanvas && (!exact || !bandsStillWhite(covered))) {
         fillAround(covered);
         m_inWindow = Shown(); // the band inside the picture's edge was painted over
     }
@@ -549,14 +600,17 @@ void CSDLShow::draw(const QRect &rect, int rotation, int flip)
     const QSize size = targetFor(rotation, flip, covered.size());
     const QSize unturned = PlaneTransforms::isSideways(orientation) ? size.transposed() : size;
     m_sourceTooSmall = m_source.planes.width < unturned.width() || m_source.planes.height < unturned.height();
-    m_drewDirect = exact && !getenv("NO_DIRECT") && drawIntoWindow(covered, orientation, size);
+    m_drewDirect = exact && drawIntoWindow(covered, orientation, size);
     if (m_drewDirect) {
-        SDL_RenderPresent(m_renderer.get());
+        if (!onCanvas)
+            presentThroughSdl();
         return;
     }
+    if (onCanvas && !bandsStillWhite(covered))
+        fillAround(covered); // SDL draws this one after all
     m_inWindow = Shown();
     if (!exact && drawThroughYuvTexture(rect, rotation, flip)) {
-        SDL_RenderPresent(m_renderer.get());
+        presentThroughSdl();
         return;
     }
     refresh(orientation, size); // on failure the picture already there is drawn
@@ -575,7 +629,7 @@ void CSDLShow::draw(const QRect &rect, int rotation, int flip)
     }
     if (result != 0)
         qCDebug(lcCamera) << "sdl render copy ex failed " << SDL_GetError();
-    SDL_RenderPresent(m_renderer.get());
+    presentThroughSdl();
 }
 
 void CSDLShow::clear(int r, int g, int b, int a)
@@ -586,5 +640,5 @@ void CSDLShow::clear(int r, int g, int b, int a)
     m_inWindow = Shown();
     SDL_SetRenderDrawColor(m_renderer.get(), Uint8(r), Uint8(g), Uint8(b), Uint8(a));
     SDL_RenderClear(m_renderer.get());
-    SDL_RenderPresent(m_renderer.get());
+    presentThroughSdl();
 }

@@ -2,6 +2,7 @@
 
 #include "JpegDecoder.h"
 #include "PlaneTransforms.h"
+#include "WindowCanvas.h"
 
 #include <QObject>
 #include <QRect>
@@ -36,6 +37,9 @@ struct SDL_Window;
 // instead applied to the YUV planes before conversion (PlaneTransforms), and
 // the finished picture is copied 1:1 into the window. The planes of the last
 // frame are kept so a draw with another orientation can convert them again.
+// Where the window system shares buffers with us (WindowCanvas), such
+// pictures go into those instead of SDL's window surface, and the drawing
+// thread goes on while the server copies them.
 class CSDLShow : public QObject
 {
     Q_OBJECT
@@ -92,6 +96,8 @@ private:
     QSize targetFor(int rotation, int flip, const QSize &shown) const;
     bool refresh(int orientation, const QSize &size);
     bool drawIntoWindow(const QRect &covered, int orientation, const QSize &size);
+    QSize windowSize() const;
+    void presentThroughSdl();
     bool decodeIntoWindow(const uchar *bytes, int length, const QRect &rect, bool sameAsLast);
     bool yuvTextureTakes(const JpegDecoder::Picture &picture) const;
     bool drawThroughYuvTexture(const QRect &rect, int rotation, int flip);
@@ -137,6 +143,7 @@ private:
     QRect m_whiteAround;
     QSize m_whiteAroundWindow;
     bool m_softwareRenderer = false;
+    WindowCanvas m_canvas; // pictures drawn on the CPU, when the window system shares buffers
     std::unique_ptr<SDL_Texture, TextureDeleter> m_texture;
     std::unique_ptr<SDL_Texture, TextureDeleter> m_turnedTexture; // for quarter and three-quarter turns
     std::unique_ptr<SDL_Texture, TextureDeleter> m_scaledTexture; // for pictures shrunk before conversion
