@@ -199,6 +199,9 @@ int main(int argc, char **argv)
     std::fflush(stdout);
 
     pause_ms(3000);
+    const QVector<QRect> surfaces = s->surfaces();
+    if (!surfaces.isEmpty())
+        std::printf("one pane: camera surface %dx%d\n", surfaces.first().width(), surfaces.first().height());
     std::printf("CPU, 1080p30 in one pane: %.1f %% of one core\n", cpu_percent(s->app.processId(), seconds));
     std::fflush(stdout);
 

@@ -1,6 +1,8 @@
 // One 1920x1080 JPEG through decode, convert, upload and draw on one core,
 // beside libjpeg-turbo's own decode of the same JPEG to YUV (the limit).
-//   bench_ostrel_pipeline /path/to/frame-1080p.jpg [rounds]
+//   bench_ostrel_pipeline /path/to/frame-1080p.jpg [rounds] [only]
+// only: run just the variants whose name holds this text, beside the limit
+// (for a profiler).
 // Needs a display (run under scripts/camera-netns --xvfb).
 //
 // The machine is shared, so the variants run interleaved in short rounds and
@@ -146,6 +148,12 @@ int main(int argc, char **argv)
          },
          {}},
     };
+    if (argc > 3) {
+        const std::string only = argv[3];
+        variants.erase(std::remove_if(variants.begin() + 1, variants.end(),
+                                      [&](const Variant &v) { return v.name.find(only) == std::string::npos; }),
+                       variants.end());
+    }
     QElapsedTimer timer;
     for (int round = 0; round < rounds; ++round) {
         for (Variant &variant : variants) {
