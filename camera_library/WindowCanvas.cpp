@@ -59,8 +59,7 @@ uint8_t *WindowCanvas::begin(const QSize &window, const QRect &picture, int *pit
     m_index = canvas.index;
     m_window = window;
     Bands &bands = m_bands[m_index];
-    m_paintedBands = canvas.fresh || bands.picture != picture || bands.window != window;
-    if (m_paintedBands) {
+    if (canvas.fresh || bands.picture != picture || bands.window != window) {
         const PlaneTransforms::Bands around = PlaneTransforms::bandsAround(picture, window);
         for (int i = 0; i < around.count; ++i)
             paintWhite(canvas.pixels, canvas.pitch, around.rects[i]);
@@ -79,7 +78,8 @@ void WindowCanvas::finish(const Shown &picture, bool drawn)
         m_shown = Shown();
         return;
     }
-    const QRect whole(QPoint(0, 0), m_window);
-    m_presenter->present(m_paintedBands ? whole : picture.area.intersected(whole));
+    // The whole window every time: it has no background of its own, so
+    // whatever lay over it (a menu, a dialog) stays in the parts not sent.
+    m_presenter->present(QRect(QPoint(0, 0), m_window));
     m_shown = picture;
 }

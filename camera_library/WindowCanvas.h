@@ -58,7 +58,6 @@ private:
     bool m_tried = false;
     Bands m_bands[2];
     int m_index = -1; // buffer begun last
-    bool m_paintedBands = false; // by the last begin
     QSize m_window;
     Shown m_shown;
 };

@@ -324,8 +324,10 @@ public:
         // Its own System V IPC namespace where possible, so the program's
         // single-instance keys meet no other copy running on this machine.
         // There the X server cannot attach the program's shared memory and
-        // pictures reach it through the socket; a benchmark that measures the
-        // program as installed sets PZ_E2E_SHARED_IPC to keep the namespace.
+        // pictures reach it through the socket; a suite or benchmark that
+        // wants the program as installed (sharing memory with the X server,
+        // both in scripts/camera-netns's private namespace) sets
+        // PZ_E2E_SHARED_IPC.
         if (qEnvironmentVariableIsEmpty("PZ_E2E_SHARED_IPC")
             && QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--ipc"), QStringLiteral("true")}) == 0)
             app.start(QStringLiteral("unshare"), {QStringLiteral("--ipc"), QStringLiteral(APP_PATH)});
