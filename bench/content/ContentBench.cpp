@@ -168,7 +168,7 @@ int main(int argc, char **argv)
     qint64 firstMs = -1;
     while (fm.is_loading() && t.elapsed() < 120000) {
         app.processEvents(QEventLoop::WaitForMoreEvents); // blocks: no busy wait stealing a core
-        if (firstMs < 0 && !fm.items().isEmpty())
+        if (firstMs < 0 && fm.item_widget(0))
             firstMs = t.elapsed();
     }
     const qint64 lastMs = t.elapsed();
@@ -188,7 +188,11 @@ int main(int argc, char **argv)
            photos);
     printf("  CPU spent meanwhile      %.0f ms = %.0f ms over %d cores (target < %.0f by CPU)\n", fmCpu,
            fmCpu / cores, cores, 1.2 * photos * limitCpu / cores);
-    printf("thumbnails shown           %d\n", int(fm.items().size()));
+    int widgets = 0;
+    for (int i = 0; i < fm.item_count(); ++i)
+        widgets += fm.item_widget(i) ? 1 : 0;
+    printf("thumbnails listed          %d (%d with their widget: those in or near the view)\n", fm.item_count(),
+           widgets);
     printf("peak memory growth         %.1f MiB (target < 150)\n", peakGrowth / 1024.0);
     return 0;
 }
