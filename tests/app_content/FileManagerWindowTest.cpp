@@ -234,9 +234,10 @@ QString mismatchInView(FileManager &fm, QListWidget &list, const QVector<int> &f
 
 } // namespace
 
-// More items than fit: every row that scrolls into view shows its own
-// picture and number, also rows first shown after a delete renumbered the
-// rest; a ticked item out of view is deleted with the clicked one.
+// More items than fit: every row that comes into view (by scrolling or a
+// taller window) shows its own picture and number, also rows first shown
+// after a delete renumbered the rest; a ticked item out of view is deleted
+// with the clicked one.
 TEST_F(FileManagerTest, ScrolledItemsShowTheirPicturesAndTickedOnesOutOfViewAreActedOn)
 {
     const int n = 60;
@@ -256,6 +257,9 @@ TEST_F(FileManagerTest, ScrolledItemsShowTheirPicturesAndTickedOnesOutOfViewAreA
     QString wrong;
     EXPECT_TRUE(waitUntil([&] { return (wrong = mismatchInView(*fm, *list, files)).isEmpty(); }, 5000))
         << wrong.toStdString();
+    fm->resize(900, 900); // rows come into view without a scroll
+    EXPECT_TRUE(waitUntil([&] { return (wrong = mismatchInView(*fm, *list, files)).isEmpty(); }, 5000))
+        << "taller: " << wrong.toStdString();
 
     item(1)->setTicked(true);
     bar->setValue(bar->maximum());
