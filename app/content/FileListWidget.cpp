@@ -37,6 +37,12 @@ void FileListWidget::requestWidgets()
         emit widgetWanted(row);
 }
 
+bool FileListWidget::endBelowView() const
+{
+    const int n = count();
+    return n > 0 && visualRect(model()->index(n - 1, 0)).top() > viewport()->rect().bottom();
+}
+
 void FileListWidget::requestWidgetsLater()
 {
     if (m_requestPosted)

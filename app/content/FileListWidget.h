@@ -18,6 +18,8 @@ public:
     QVector<int> rowsWantingWidgets() const;
     // Asks now for the widgets those rows want.
     void requestWidgets();
+    // The last row lies below the viewport: rows added now are out of sight.
+    bool endBelowView() const;
 
 signals:
     // Row `row` is near the viewport and has no widget: give it one now

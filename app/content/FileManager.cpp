@@ -42,6 +42,13 @@ void reportWithMessageBox(QWidget *parent, const QString &title, const QString &
     QMessageBox::warning(parent, title, text);
 }
 
+// Thumbnails that arrive while the view has room are added within 30 ms.
+// Once the rows run past its bottom, new ones are out of sight (the list
+// cannot be scrolled while it loads) and larger batches spare the view a
+// layout and a repaint per batch.
+constexpr int kAddIntervalMs = 30;
+constexpr int kAddOutOfSightIntervalMs = 250;
+
 // What an item's widget is made from, kept on the list entry until its row
 // comes near the view.
 constexpr int kPathRole = Qt::UserRole + 1;
@@ -74,7 +81,7 @@ FileManager::FileManager(QWidget *parent)
     connect(m_loader, &ThumbnailLoader::thumbnailReady, this, &FileManager::thumbnailReady);
     connect(m_loader, &ThumbnailLoader::finished, this, &FileManager::loadFinished);
     m_addTimer.setSingleShot(true);
-    m_addTimer.setInterval(30);
+    m_addTimer.setInterval(kAddIntervalMs);
     connect(&m_addTimer, &QTimer::timeout, this, &FileManager::addPendingItems);
     connect(ui->listWidget_file, &FileListWidget::widgetWanted, this, &FileManager::makeItemWidget);
     connect(ui->label_filepath, &ClickedLabel::Clicked, this, [](ClickedLabel *) { qCDebug(lcContent) << "path"; });
@@ -252,6 +259,7 @@ void FileManager::clearItems()
 {
     m_loader->cancel();
     m_addTimer.stop();
+    m_addTimer.setInterval(kAddIntervalMs);
     m_pending.clear();
     // The view lets go of the item widgets with deleteLater.
     ui->listWidget_file->clear();
@@ -277,7 +285,6 @@ void FileManager::addPendingItems()
     FileListWidget *list = ui->listWidget_file;
     const double s = screenScale();
     const QSize tile(int(100 * s), int(100 * s));
-    list->setUpdatesEnabled(false);
     // The whole batch in one insertion: the view lays out once, not per row.
     const int first = list->count();
     QStringList blank;
@@ -292,8 +299,9 @@ void FileManager::addPendingItems()
         entry->setData(kPictureRole, m_pending[i].second);
     }
     m_pending.clear();
-    list->setUpdatesEnabled(true);
     list->requestWidgets();
+    if (list->endBelowView())
+        m_addTimer.setInterval(kAddOutOfSightIntervalMs);
 }
 
 void FileManager::makeItemWidget(int row)
