@@ -363,8 +363,9 @@ int FileManager::item_count() const
 
 ImageItemWidget *FileManager::item_widget(int index) const
 {
-    QListWidgetItem *entry = ui->listWidget_file->item(index);
-    return entry ? qobject_cast<ImageItemWidget *>(ui->listWidget_file->itemWidget(entry)) : nullptr;
+    // By model index: looking a list entry up after a removal can walk the list.
+    const FileListWidget *list = ui->listWidget_file;
+    return qobject_cast<ImageItemWidget *>(list->indexWidget(list->model()->index(index, 0)));
 }
 
 void FileManager::on_listWidget_file_itemDoubleClicked(QListWidgetItem *entry)
