@@ -42,6 +42,18 @@ void reportWithMessageBox(QWidget *parent, const QString &title, const QString &
     QMessageBox::warning(parent, title, text);
 }
 
+// Thumbnails that arrive while the view has room are added within 30 ms.
+// Once the rows run past its bottom, new ones are out of sight (the list
+// cannot be scrolled while it loads) and larger batches spare the view a
+// layout and a repaint per batch.
+constexpr int kAddIntervalMs = 30;
+constexpr int kAddOutOfSightIntervalMs = 250;
+
+// What an item's widget is made from, kept on the list entry until its row
+// comes near the view.
+constexpr int kPathRole = Qt::UserRole + 1;
+constexpr int kPictureRole = Qt::UserRole + 2;
+
 } // namespace
 
 FileManager::FileManager(QWidget *parent)
@@ -69,8 +81,9 @@ FileManager::FileManager(QWidget *parent)
     connect(m_loader, &ThumbnailLoader::thumbnailReady, this, &FileManager::thumbnailReady);
     connect(m_loader, &ThumbnailLoader::finished, this, &FileManager::loadFinished);
     m_addTimer.setSingleShot(true);
-    m_addTimer.setInterval(30);
+    m_addTimer.setInterval(kAddIntervalMs);
     connect(&m_addTimer, &QTimer::timeout, this, &FileManager::addPendingItems);
+    connect(ui->listWidget_file, &FileListWidget::widgetWanted, this, &FileManager::makeItemWidget);
     connect(ui->label_filepath, &ClickedLabel::Clicked, this, [](ClickedLabel *) { qCDebug(lcContent) << "path"; });
     applyStyles();
     retranslate();
@@ -246,6 +259,7 @@ void FileManager::clearItems()
 {
     m_loader->cancel();
     m_addTimer.stop();
+    m_addTimer.setInterval(kAddIntervalMs);
     m_pending.clear();
     // The view lets go of the item widgets with deleteLater.
     ui->listWidget_file->clear();
@@ -268,34 +282,61 @@ void FileManager::addPendingItems()
     m_addTimer.stop();
     if (m_pending.isEmpty())
         return;
-    ui->listWidget_file->setUpdatesEnabled(false);
-    for (const auto &p : qAsConst(m_pending))
-        addItem(p.first, p.second);
+    FileListWidget *list = ui->listWidget_file;
+    const double s = screenScale();
+    const QSize tile(int(100 * s), int(100 * s));
+    // The whole batch in one insertion: the view lays out once, not per row.
+    const int first = list->count();
+    QStringList blank;
+    blank.reserve(m_pending.size());
+    for (int i = 0; i < m_pending.size(); ++i)
+        blank << QString();
+    list->addItems(blank);
+    for (int i = 0; i < m_pending.size(); ++i) {
+        QListWidgetItem *entry = list->item(first + i);
+        entry->setSizeHint(tile);
+        entry->setData(kPathRole, m_files.at(m_pending[i].first));
+        entry->setData(kPictureRole, m_pending[i].second);
+    }
     m_pending.clear();
-    ui->listWidget_file->setUpdatesEnabled(true);
+    list->requestWidgets();
+    if (list->endBelowView())
+        m_addTimer.setInterval(kAddOutOfSightIntervalMs);
 }
 
-void FileManager::addItem(int index, const QImage &picture)
+void FileManager::makeItemWidget(int row)
 {
+    QListWidgetItem *entry = ui->listWidget_file->item(row);
+    if (!entry)
+        return;
     const double s = screenScale();
-    const QString path = m_files.at(index);
+    const QString path = entry->data(kPathRole).toString();
     QPixmap pixmap;
     if (FolderListing::isVideo(path))
         pixmap = QPixmap(QStringLiteral(":/image/filemgr/mp4icon.png"))
                      .scaled(int(80 * s), int(70 * s), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    else if (!picture.isNull())
-        pixmap = QPixmap::fromImage(picture);
+    else
+        pixmap = QPixmap::fromImage(entry->data(kPictureRole).value<QImage>());
     auto *item = new ImageItemWidget;
     item->adaptSize(s);
-    item->setItemContent(QStringLiteral("%1").arg(ui->listWidget_file->count() + 1), path, pixmap);
+    item->setItemContent(QStringLiteral("%1").arg(row + 1), path, pixmap);
     connect(item, &ImageItemWidget::send_action_num, this, &FileManager::slot_item_action);
     connect(item, &ImageItemWidget::send_mouse_pressed, this, &FileManager::slot_item_mouse_pressed);
     connect(item, &ImageItemWidget::send_message, this,
             [this](const QString &text) { m_report(this, tr("提示"), text); });
     connect(this, &FileManager::send_mouse_pressed, item, &ImageItemWidget::lineedit_finish);
-    auto *entry = new QListWidgetItem(ui->listWidget_file);
-    entry->setSizeHint(QSize(int(100 * s), int(100 * s)));
     ui->listWidget_file->setItemWidget(entry, item);
+    // The widget holds the picture from now on.
+    entry->setData(kPictureRole, QVariant());
+}
+
+QString FileManager::pathAt(int row) const
+{
+    // A widget's path follows its renames.
+    if (const ImageItemWidget *item = item_widget(row))
+        return item->path();
+    const QListWidgetItem *entry = ui->listWidget_file->item(row);
+    return entry ? entry->data(kPathRole).toString() : QString();
 }
 
 void FileManager::loadFinished(quint64 generation)
@@ -315,18 +356,22 @@ bool FileManager::is_loading() const
     return m_loading;
 }
 
-QList<ImageItemWidget *> FileManager::items() const
+int FileManager::item_count() const
 {
-    QList<ImageItemWidget *> out;
-    for (int i = 0; i < ui->listWidget_file->count(); ++i)
-        out << qobject_cast<ImageItemWidget *>(ui->listWidget_file->itemWidget(ui->listWidget_file->item(i)));
-    return out;
+    return ui->listWidget_file->count();
+}
+
+ImageItemWidget *FileManager::item_widget(int index) const
+{
+    // By model index: looking a list entry up after a removal can walk the list.
+    const FileListWidget *list = ui->listWidget_file;
+    return qobject_cast<ImageItemWidget *>(list->indexWidget(list->model()->index(index, 0)));
 }
 
 void FileManager::on_listWidget_file_itemDoubleClicked(QListWidgetItem *entry)
 {
-    auto *item = qobject_cast<ImageItemWidget *>(ui->listWidget_file->itemWidget(entry));
-    const QString path = item ? item->path() : m_folder;
+    const int row = ui->listWidget_file->row(entry);
+    const QString path = row >= 0 ? pathAt(row) : m_folder;
     qCDebug(lcContent) << "sPicPath" << path;
     platform::openWithDesktop(path);
 }
@@ -375,9 +420,12 @@ void FileManager::slot_item_action(int item_num, int action_num)
 
 QVector<int> FileManager::takeSelection()
 {
+    // An item without a widget was never on screen, so never ticked.
     QVector<bool> ticked;
-    for (ImageItemWidget *i : items())
-        ticked << (i && i->isTicked());
+    for (int row = 0; row < item_count(); ++row) {
+        const ImageItemWidget *item = item_widget(row);
+        ticked << (item && item->isTicked());
+    }
     const QVector<int> out = ItemSelection::indices(ticked, m_actedItem);
     m_actedItem = -1;
     return out;
@@ -390,16 +438,16 @@ void FileManager::removeItemAt(int index)
     // Taking the entry out makes the view release the widget with deleteLater,
     // so an item whose own signal got us here is not deleted under its feet.
     delete ui->listWidget_file->takeItem(index);
-    if (index < m_files.size())
-        m_files.removeAt(index);
 }
 
 void FileManager::renumber()
 {
-    const QList<ImageItemWidget *> all = items();
-    for (int i = 0; i < all.size(); ++i)
-        if (all[i] && all[i]->number() != i + 1)
-            all[i]->setNumber(i + 1);
+    // Items still without a widget take their number when it is made.
+    for (int row = 0; row < item_count(); ++row) {
+        ImageItemWidget *item = item_widget(row);
+        if (item && item->number() != row + 1)
+            item->setNumber(row + 1);
+    }
 }
 
 void FileManager::on_deletebtn_clicked()
@@ -411,12 +459,12 @@ void FileManager::deleteItems(const QVector<int> &selection)
 {
     qCDebug(lcContent) << "delete_list:" << selection.size();
     QStringList failed;
-    const QList<ImageItemWidget *> all = items();
+    // Last first, so a removal leaves the indices still to come in place.
     for (int index : selection) {
-        if (index < 0 || index >= all.size())
+        if (index < 0 || index >= item_count())
             continue;
         qCDebug(lcContent) << "delete_num" << index;
-        const QString path = all.at(index)->path();
+        const QString path = pathAt(index);
         const FileActions::Result r = FileActions::moveToTrash(path);
         if (r.ok() || r.outcome == FileActions::Outcome::Missing) {
             qCDebug(lcContent) << "删除图片" << path;
@@ -453,9 +501,8 @@ void FileManager::transfer(bool move)
     if (folder.isEmpty())
         return;
     QStringList clashes, failed;
-    const QList<ImageItemWidget *> all = items();
     for (int index : selection) {
-        const QString path = all.at(index)->path();
+        const QString path = pathAt(index);
         qCDebug(lcContent) << (move ? "move_num" : "copy_num") << index << "文件路径" << path;
         const FileActions::Result r = move ? FileActions::moveInto(path, folder) : FileActions::copyInto(path, folder);
         const QString name = QFileInfo(path).fileName();

@@ -44,7 +44,9 @@ public:
     bool open_folder_labelled(const QString &label);
     QString shown_folder() const { return m_folder; }
     QString root_path() const { return m_rootPath; }
-    QList<ImageItemWidget *> items() const;
+    int item_count() const;
+    // Item `index`'s widget: made once its row came near the view, null before.
+    ImageItemWidget *item_widget(int index) const;
     bool is_loading() const;
     QStandardItemModel *tree_model() const { return m_model; }
 
@@ -92,7 +94,8 @@ private:
     void thumbnailReady(quint64 generation, int index, const QImage &picture);
     void loadFinished(quint64 generation);
     void addPendingItems();
-    void addItem(int index, const QImage &picture);
+    void makeItemWidget(int row);
+    QString pathAt(int row) const;
     QVector<int> takeSelection();
     void deleteItems(const QVector<int> &selection);
     void removeItemAt(int index);
@@ -107,7 +110,7 @@ private:
     // order; added together so the view lays out once per batch, not per item.
     QVector<QPair<int, QImage>> m_pending;
     QTimer m_addTimer;
-    QStringList m_files;     // the listed folder, in item order
+    QStringList m_files;     // the listed folder as the loader has it (its indices)
     quint64 m_generation = 0;
     bool m_loading = false;
     bool m_closed = false;

@@ -23,6 +23,7 @@
 
 #include <jpeglib.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -45,6 +46,14 @@ double cpuMs()
     rusage u;
     getrusage(RUSAGE_SELF, &u);
     return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// CPU time of the calling thread alone, in milliseconds.
+double threadCpuMs()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 // Starts a new peak: the kernel sets the high-water mark back to the current size.
@@ -164,15 +173,17 @@ int main(int argc, char **argv)
     QElapsedTimer t;
     t.start();
     const double fmCpu0 = cpuMs();
+    const double guiCpu0 = threadCpuMs();
     fm.open_folder_labelled("Image");
     qint64 firstMs = -1;
     while (fm.is_loading() && t.elapsed() < 120000) {
         app.processEvents(QEventLoop::WaitForMoreEvents); // blocks: no busy wait stealing a core
-        if (firstMs < 0 && !fm.items().isEmpty())
+        if (firstMs < 0 && fm.item_widget(0))
             firstMs = t.elapsed();
     }
     const qint64 lastMs = t.elapsed();
     const double fmCpu = cpuMs() - fmCpu0;
+    const double guiCpu = threadCpuMs() - guiCpu0;
     const qint64 peakGrowth = statusKb("VmHWM:") - rssBefore;
 
     const double target = 1.2 * photos * limit / cores;
@@ -188,7 +199,12 @@ int main(int argc, char **argv)
            photos);
     printf("  CPU spent meanwhile      %.0f ms = %.0f ms over %d cores (target < %.0f by CPU)\n", fmCpu,
            fmCpu / cores, cores, 1.2 * photos * limitCpu / cores);
-    printf("thumbnails shown           %d\n", int(fm.items().size()));
+    printf("  of which the GUI thread  %.0f ms (list, widgets, painting)\n", guiCpu);
+    int widgets = 0;
+    for (int i = 0; i < fm.item_count(); ++i)
+        widgets += fm.item_widget(i) ? 1 : 0;
+    printf("thumbnails listed          %d (%d with their widget: those in or near the view)\n", fm.item_count(),
+           widgets);
     printf("peak memory growth         %.1f MiB (target < 150)\n", peakGrowth / 1024.0);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "AppPaths.h"
 #include "ContentTestFiles.h"
 #include "FileManager.h"
+#include "ImageItemShowWidget.h"
 #include "ImageItemWidget.h"
 
 #include <QAction>
@@ -19,12 +20,16 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 namespace {
 
@@ -62,11 +67,14 @@ protected:
     QStringList numbersAndNames()
     {
         QStringList out;
-        for (ImageItemWidget *i : fm->items())
-            out << QStringLiteral("%1 %2").arg(i->number()).arg(QFileInfo(i->path()).fileName());
+        for (int row = 0; row < fm->item_count(); ++row) {
+            const ImageItemWidget *i = fm->item_widget(row);
+            out << (i ? QStringLiteral("%1 %2").arg(i->number()).arg(QFileInfo(i->path()).fileName())
+                      : QStringLiteral("(row %1 without its widget)").arg(row));
+        }
         return out;
     }
-    ImageItemWidget *item(int number) { return fm->items().value(number - 1); }
+    ImageItemWidget *item(int number) { return fm->item_widget(number - 1); }
     void trigger(ImageItemWidget *i, int menuEntry) { i->actions().at(menuEntry)->trigger(); }
     QStringList trashed() const { return content_test::trashedFiles(home.path() + "/data"); }
 
@@ -153,7 +161,7 @@ TEST_F(FileManagerTest, AnotherFolderWhileLoadingShowsOnlyTheNewOne)
     EXPECT_TRUE(fm->is_loading()) << "thumbnails arrive through the event loop";
     // Let the first thumbnails of the old folder arrive; on a fast machine the
     // rest may follow before the switch, which the checks below also cover.
-    ASSERT_TRUE(waitUntil([&] { return !fm->items().isEmpty(); }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return fm->item_count() > 0; }, 20000));
     open("Video");
     spin(800);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -186,6 +194,96 @@ TEST_F(FileManagerTest, DeleteToTheTrashAndRenumber)
     trigger(item(2), kDelete);
     EXPECT_EQ(numbersAndNames(), QStringList{"1 4.jpg"});
     EXPECT_TRUE(reports.isEmpty()) << reports.join('|').toStdString();
+}
+
+namespace {
+
+QColor shade(int file)
+{
+    return QColor::fromHsv(file * 6 % 360, 200, 230);
+}
+
+// How the rows in the list's view differ from what they should show: the
+// item's widget in its place, with number row + 1, the name and the picture
+// of file files[row]. Empty when all is as it should be.
+QString mismatchInView(FileManager &fm, QListWidget &list, const QVector<int> &files)
+{
+    for (int row = 0; row < list.count(); ++row) {
+        const QRect place = list.visualItemRect(list.item(row));
+        if (!place.intersects(list.viewport()->rect()))
+            continue;
+        const ImageItemWidget *w = fm.item_widget(row);
+        if (!w || !w->isVisible() || w->geometry() != place)
+            return QStringLiteral("row %1 has no widget in its place").arg(row);
+        const QString name = QStringLiteral("p%1.png").arg(files.value(row), 2, 10, QLatin1Char('0'));
+        if (w->number() != row + 1 || QFileInfo(w->path()).fileName() != name)
+            return QStringLiteral("row %1 shows %2 %3, want %4 %5")
+                .arg(row)
+                .arg(w->number())
+                .arg(QFileInfo(w->path()).fileName())
+                .arg(row + 1)
+                .arg(name);
+        const QImage picture = w->findChild<ImageItemShowWidget *>()->picture().toImage();
+        const QColor c = picture.isNull() ? QColor() : picture.pixelColor(picture.rect().center());
+        const QColor want = shade(files.value(row));
+        if (qAbs(c.red() - want.red()) + qAbs(c.green() - want.green()) + qAbs(c.blue() - want.blue()) > 9)
+            return QStringLiteral("row %1 shows another picture").arg(row);
+    }
+    return QString();
+}
+
+} // namespace
+
+// More items than fit: every row that comes into view (by scrolling or a
+// taller window) shows its own picture and number, also rows first shown
+// after a delete renumbered the rest; a ticked item out of view is deleted
+// with the clicked one.
+TEST_F(FileManagerTest, ScrolledItemsShowTheirPicturesAndTickedOnesOutOfViewAreActedOn)
+{
+    const int n = 60;
+    for (int i = 0; i < n; ++i) {
+        QImage img(160, 120, QImage::Format_RGB32);
+        img.fill(shade(i));
+        ASSERT_TRUE(img.save(image + QStringLiteral("/p%1.png").arg(i, 2, 10, QLatin1Char('0'))));
+    }
+    fm->set_filemanager_sysset("jpg", "time", "", location, "English");
+    open("Image");
+    ASSERT_EQ(fm->item_count(), n);
+    auto *list = fm->findChild<QListWidget *>("listWidget_file");
+    QScrollBar *bar = list->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the folder must not fit into the view";
+    QVector<int> files(n);
+    std::iota(files.begin(), files.end(), 0);
+    QString wrong;
+    EXPECT_TRUE(waitUntil([&] { return (wrong = mismatchInView(*fm, *list, files)).isEmpty(); }, 5000))
+        << wrong.toStdString();
+    fm->resize(900, 900); // rows come into view without a scroll
+    EXPECT_TRUE(waitUntil([&] { return (wrong = mismatchInView(*fm, *list, files)).isEmpty(); }, 5000))
+        << "taller: " << wrong.toStdString();
+
+    item(1)->setTicked(true);
+    bar->setValue(bar->maximum());
+    EXPECT_TRUE(waitUntil([&] { return (wrong = mismatchInView(*fm, *list, files)).isEmpty(); }, 5000))
+        << wrong.toStdString();
+    ASSERT_TRUE(item(n));
+    trigger(item(n), kDelete);
+    EXPECT_EQ(trashed(), (QStringList{"p00.png", QStringLiteral("p%1.png").arg(n - 1)}));
+    ASSERT_EQ(fm->item_count(), n - 2);
+    files = files.mid(1, n - 2);
+
+    // Top to bottom a view at a time: rows made before the delete renumbered,
+    // rows made now numbered from their place.
+    for (int value = 0;; value = qMin(value + bar->pageStep(), bar->maximum())) {
+        bar->setValue(value);
+        EXPECT_TRUE(waitUntil([&] { return (wrong = mismatchInView(*fm, *list, files)).isEmpty(); }, 5000))
+            << "at " << value << ": " << wrong.toStdString();
+        // With PZ_E2E_SHOTS set to a folder, the view halfway down is saved there.
+        const QString shots = qEnvironmentVariable("PZ_E2E_SHOTS");
+        if (!shots.isEmpty() && value < bar->maximum() / 2 + bar->pageStep() && value >= bar->maximum() / 2)
+            QGuiApplication::primaryScreen()->grabWindow(fm->winId()).save(shots + "/filemanager_scrolled.png");
+        if (value >= bar->maximum())
+            break;
+    }
 }
 
 // A clash at the target is refused and told, the item stays; a move that
