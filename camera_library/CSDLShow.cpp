@@ -340,18 +340,15 @@ bool CSDLShow::decodeIntoWindow(const uchar *bytes, int length, const QRect &rec
             return true;
         }
     }
-    int pitch = 0;
-    uchar *origin = nullptr;
     if (surface) {
         SDL_SetRenderDrawColor(m_renderer.get(), 255, 255, 255, 255);
         if (!bandsStillWhite(rect))
             fillAround(rect);
-        SDL_RenderFlush(m_renderer.get()); // the white around goes first
-        origin = static_cast<uchar *>(surface->pixels);
-        pitch = surface->pitch;
-    } else if (!(origin = m_canvas.begin(window, rect, &pitch))) {
-        return false;
     }
+    int pitch = 0;
+    uchar *origin = pixelsFor(surface, window, rect, &pitch);
+    if (!origin)
+        return false;
     uchar *pixels = origin + ptrdiff_t(rect.y()) * pitch + rect.x() * 4;
     const bool decoded = m_decoder->decodeToPixels(bytes, length, shown, pixels, pitch);
     // The planes of the picture before are no longer what is shown.
@@ -360,13 +357,8 @@ bool CSDLShow::decodeIntoWindow(const uchar *bytes, int length, const QRect &rec
     ++m_sourceSerial;
     m_decodedDirect = decoded;
     m_drewDirect = decoded;
-    if (!surface) {
-        m_inWindow = Shown(); // SDL's surface holds an older picture
-        m_canvas.finish({rect, 0, m_sourceSerial}, decoded);
-        return decoded;
-    }
-    m_inWindow = decoded ? Shown{rect, 0, m_sourceSerial, surface} : Shown();
-    if (decoded)
+    drawnOnCpu(surface, Shown{rect, 0, m_sourceSerial, surface}, decoded);
+    if (surface && decoded)
         presentThroughSdl();
     return decoded;
 }
@@ -507,26 +499,38 @@ bool CSDLShow::drawIntoWindow(const QRect &covered, int orientation, const QSize
             return false;
     }
     int pitch = 0;
-    uchar *origin = nullptr;
-    if (surface) {
-        SDL_RenderFlush(m_renderer.get()); // the white around goes first
-        origin = static_cast<uchar *>(surface->pixels);
-        pitch = surface->pitch;
-    } else if (!(origin = m_canvas.begin(window, covered, &pitch))) {
+    uchar *origin = pixelsFor(surface, window, covered, &pitch);
+    if (!origin)
         return false;
-    }
     uchar *pixels = origin + ptrdiff_t(visible.y()) * pitch + visible.x() * 4;
     const PlaneTransforms::Planes planes = PlaneTransforms::oriented(source, m_source.layout, orientation, part.size(),
                                                                      m_scaledPlanes, m_turnedPlanes);
     const bool drawn = planes.width > 0
                        && PlaneTransforms::toArgb(planes, m_source.layout, m_source.fullRange, pixels, pitch);
-    if (!surface) {
-        m_inWindow = Shown(); // SDL's surface holds an older picture
-        m_canvas.finish({covered, orientation, m_sourceSerial}, drawn);
-    } else {
-        m_inWindow = drawn ? wanted : Shown();
-    }
+    drawnOnCpu(surface, wanted, drawn);
     return drawn;
+}
+
+// Where a picture drawn on the CPU goes: SDL's window surface, once the
+// white around it has been flushed, or a canvas buffer with the white
+// around it. Null when neither can take it.
+uchar *CSDLShow::pixelsFor(SDL_Surface *surface, const QSize &window, const QRect &picture, int *pitch)
+{
+    if (!surface)
+        return m_canvas.begin(window, picture, pitch);
+    SDL_RenderFlush(m_renderer.get());
+    *pitch = surface->pitch;
+    return static_cast<uchar *>(surface->pixels);
+}
+
+void CSDLShow::drawnOnCpu(SDL_Surface *surface, const Shown &picture, bool drawn)
+{
+    if (surface) {
+        m_inWindow = drawn ? picture : Shown();
+        return;
+    }
+    m_inWindow = Shown(); // SDL's surface holds an older picture
+    m_canvas.finish({picture.area, picture.orientation, picture.serial}, drawn);
 }
 
 bool CSDLShow::yuvTextureTakes(const JpegDecoder::Picture &picture) const

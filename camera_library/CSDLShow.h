@@ -97,6 +97,7 @@ private:
     bool refresh(int orientation, const QSize &size);
     bool drawIntoWindow(const QRect &covered, int orientation, const QSize &size);
     QSize windowSize() const;
+    uchar *pixelsFor(SDL_Surface *surface, const QSize &window, const QRect &picture, int *pitch);
     void presentThroughSdl();
     bool decodeIntoWindow(const uchar *bytes, int length, const QRect &rect, bool sameAsLast);
     bool yuvTextureTakes(const JpegDecoder::Picture &picture) const;
@@ -135,6 +136,8 @@ private:
             return area == o.area && orientation == o.orientation && serial == o.serial && surface == o.surface;
         }
     };
+    // Records what a picture drawn on the CPU left where; drawn false: lost.
+    void drawnOnCpu(SDL_Surface *surface, const Shown &picture, bool drawn);
     Shown m_inWindow;
     bool m_drewDirect = false; // the last draw went straight into the window
     bool m_decodedDirect = false; // the last picture was decoded straight into the window
