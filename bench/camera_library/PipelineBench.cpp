@@ -130,7 +130,7 @@ int main(int argc, char **argv)
          [&] { tjDecompressToYUV2(tj, bytes, ulong(jpeg.size()), yuv.data(), w, 1, h, 0); }, {}},
         {"FFmpeg MJPEG decode alone", [&] { ffmpeg(bytes, jpeg.size()); }, {}},
         {"decode to planes + convert + upload", upload, {}},
-        {"draw alone, 1920x1080", [&] { show.draw(QRect(0, 0, 1920, 1080), 0, 0); }, {}},
+        {"draw again, same picture (1920x1080)", [&] { show.draw(QRect(0, 0, 1920, 1080), 0, 0); }, {}},
         {"whole path: decode + draw", [&] { shown(QRect(0, 0, 1920, 1080), 0, 0); }, {}},
         {"same, mirrored", [&] { shown(QRect(0, 0, 1920, 1080), 0, 1); }, {}},
         {"same, turned 90 and mirrored", [&] { shown(QRect(0, 0, 1920, 1080), 90, 1); }, {}},
