@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -16,38 +17,33 @@ namespace {
 // it (a window destroyed under the presenter, a server that stalls).
 constexpr int kBufferWaitMs = 250;
 
-template <typename T> struct Freed
-{
-    explicit Freed(T *reply) : p(reply) {}
-    ~Freed() { std::free(p); }
-    Freed(const Freed &) = delete;
-    Freed &operator=(const Freed &) = delete;
-    T *p;
-};
+// Replies and errors from XCB are malloc'ed and freed by the caller.
+template <typename T> using Freed = std::unique_ptr<T, decltype(&std::free)>;
 
 // Whether the window lays pixels out as B, G, R, unused in 32 bits in memory
 // (true colour, depth 24 or 32, little-endian images); its depth goes to depth.
 bool bgrxVisual(xcb_connection_t *c, xcb_window_t window, uint8_t *depth)
 {
-    Freed<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
-    Freed<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
-    if (!attributes.p || !geometry.p)
+    const Freed<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr), &std::free);
+    const Freed<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr),
+                                                   &std::free);
+    if (!attributes || !geometry)
         return false;
     const xcb_setup_t *setup = xcb_get_setup(c);
     if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
         return false;
     bool fourBytes = false;
     for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
-        fourBytes |= f.data->depth == geometry.p->depth && f.data->bits_per_pixel == 32;
+        fourBytes |= f.data->depth == geometry->depth && f.data->bits_per_pixel == 32;
     if (!fourBytes)
         return false;
     for (auto s = xcb_setup_roots_iterator(setup); s.rem; xcb_screen_next(&s)) {
         for (auto d = xcb_screen_allowed_depths_iterator(s.data); d.rem; xcb_depth_next(&d)) {
             for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v)) {
-                if (v.data->visual_id != attributes.p->visual)
+                if (v.data->visual_id != attributes->visual)
                     continue;
-                *depth = geometry.p->depth;
+                *depth = geometry->depth;
                 return v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v.data->red_mask == 0xff0000
                        && v.data->green_mask == 0xff00 && v.data->blue_mask == 0xff;
             }
