@@ -18,7 +18,8 @@ TEST(CompositorWatch, FollowsACompositorStartingAndStopping)
     QObject::connect(&watch, &platform::CompositorWatch::changed, [&](bool on) { seen << on; });
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(x.startCompositor()) << "xcompmgr did not start";
-        EXPECT_TRUE(waitUntil([&] { return watch.active(); }, 15000)) << "start not seen, round " << round;
+        EXPECT_TRUE(waitUntil([&] { return watch.active(); }, 15000))
+            << "start not seen, round " << round << "; compositor: " << x.compositorReport().toStdString();
         x.stopCompositor();
         EXPECT_TRUE(waitUntil([&] { return !watch.active(); }, 15000)) << "stop not seen, round " << round;
     }
@@ -38,7 +39,7 @@ TEST(CompositorWatch, SeesACompositorThatRanBeforeIt)
         if (!seen)
             spin(100);
     }
-    EXPECT_TRUE(seen) << "compositor still running: " << x.compositorRunning();
+    EXPECT_TRUE(seen) << "compositor: " << x.compositorReport().toStdString();
 }
 
 TEST(CompositorWatch, UnreachableDisplayCountsAsNoCompositor)

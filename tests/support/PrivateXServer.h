@@ -25,8 +25,11 @@ public:
             return false;
         const QString numberFile = m_dir.filePath(QStringLiteral("display"));
         // Xvfb picks a free number itself and writes it to descriptor 3.
+        // -noreset as in a desktop session: otherwise the server resets when
+        // its last client leaves, and a client connecting meanwhile (say a
+        // compositor just started while a probe disconnects) is refused.
         m_server.start(QStringLiteral("sh"),
-                       {QStringLiteral("-c"), QStringLiteral("exec Xvfb -displayfd 3 -screen 0 %1x%2x24 -nolisten tcp "
+                       {QStringLiteral("-c"), QStringLiteral("exec Xvfb -displayfd 3 -screen 0 %1x%2x24 -nolisten tcp -noreset "
                                                              "3>'%3' 2>/dev/null")
                                                   .arg(size.width())
                                                   .arg(size.height())
@@ -60,6 +63,16 @@ public:
 
     void stopCompositor() { stopProcess(m_compositor); }
     bool compositorRunning() const { return m_compositor.state() == QProcess::Running; }
+
+    // What the compositor said and how it ended, for failure messages.
+    QString compositorReport()
+    {
+        if (compositorRunning())
+            return QStringLiteral("running");
+        return QStringLiteral("exited %1: %2")
+            .arg(m_compositor.exitCode())
+            .arg(QString::fromLocal8Bit(m_compositor.readAllStandardError()).trimmed());
+    }
 
 private:
     static void stopProcess(QProcess &p)
