@@ -1,3 +1,5 @@
+#include "platform/SharedMemoryCleanup.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QSharedMemory>
@@ -19,6 +21,11 @@ struct Keys
         semaphore = tag + QStringLiteral("_sem");
         memory = tag + QStringLiteral("_mem");
     }
+    // The probes end killed, which leaves their segment behind. Its key comes
+    // from the inode of a file in the temporary folder, so once that file is
+    // gone a later, unrelated key file can reuse the inode and meet the
+    // segment: free it while the file is still there.
+    ~Keys() { platform::releaseAbandonedSharedMemory(memory); }
 };
 
 struct Probe

@@ -97,7 +97,7 @@ protected:
     {
         ASSERT_TRUE(g_session) << "not inside the camera namespace (run through scripts/camera-netns --xvfb)";
         ASSERT_NE(g_session->dpy, nullptr);
-        ASSERT_EQ(g_session->app.state(), QProcess::Running) << "the program is not running";
+        ASSERT_EQ(g_session->app.state(), QProcess::Running) << "the program is not running: " << g_session->exit_report();
         s = g_session.get();
     }
 
@@ -117,7 +117,7 @@ TEST_F(ProgramWithCamera, ShowsTheLivePictureInTheSingleView)
 {
     int first = -1;
     ASSERT_TRUE(wait_until([&] { first = s->pane0_counter(); return first >= 0; }, 20000))
-        << "the camera's test picture never appeared in pane 0";
+        << "the camera's test picture never appeared in pane 0; the program " << s->exit_report();
     s->remember_toolbar();
     expect_live_pane0("after start");
 }

@@ -3,7 +3,9 @@
 // way a teacher would: clicks through xdotool, checks by what the screen
 // shows. Shared by the end-to-end test and the panes benchmark. Only for use
 // inside the camera network namespace (scripts/camera-netns) with an X display.
+#include "Brand.h"
 #include "TestPicture.h"
+#include "platform/SharedMemoryCleanup.h"
 #include "panes/ViewGeometry.h"
 
 #include <QDir>
@@ -21,7 +23,9 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <string>
 
 // After Qt: Xlib's macros (None, Bool, ...) clash with templates.
 #include <X11/Xlib.h>
@@ -314,11 +318,12 @@ public:
         }
         // The program logs every step; PZ_TEST_VERBOSE shows it.
         app.setStandardOutputFile(QProcess::nullDevice());
-        // A suite that reads the program's log names a file for it.
-        if (!program_log.isEmpty())
-            app.setStandardErrorFile(program_log);
-        else if (qEnvironmentVariableIsEmpty("PZ_TEST_VERBOSE"))
-            app.setStandardErrorFile(QProcess::nullDevice());
+        // A suite that reads the program's log names a file for it; otherwise
+        // it is kept in the home folder for exit_report().
+        if (program_log.isEmpty() && qEnvironmentVariableIsEmpty("PZ_TEST_VERBOSE"))
+            this->program_log = home.path() + QStringLiteral("/program.log");
+        if (!this->program_log.isEmpty())
+            app.setStandardErrorFile(this->program_log);
         else
             app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // Its own System V IPC namespace where possible, so the program's
@@ -328,11 +333,12 @@ public:
         // wants the program as installed (sharing memory with the X server,
         // both in scripts/camera-netns's private namespace) sets
         // PZ_E2E_SHARED_IPC.
-        if (qEnvironmentVariableIsEmpty("PZ_E2E_SHARED_IPC")
-            && QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--ipc"), QStringLiteral("true")}) == 0)
-            app.start(QStringLiteral("unshare"), {QStringLiteral("--ipc"), QStringLiteral(APP_PATH)});
-        else
+        shared_ipc = !qEnvironmentVariableIsEmpty("PZ_E2E_SHARED_IPC")
+                     || QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("--ipc"), QStringLiteral("true")}) != 0;
+        if (shared_ipc)
             app.start(QStringLiteral(APP_PATH), QStringList());
+        else
+            app.start(QStringLiteral("unshare"), {QStringLiteral("--ipc"), QStringLiteral(APP_PATH)});
         since_start.start();
         app.waitForStarted(5000);
         dpy = XOpenDisplay(nullptr);
@@ -342,12 +348,40 @@ public:
     {
         if (dpy)
             XCloseDisplay(dpy);
+        // A program that ended before being asked to is worth a word, whatever the checks said.
+        if (app.state() == QProcess::NotRunning)
+            std::fprintf(stderr, "the program had ended on its own: %s\n", exit_report().c_str());
         for (QProcess *p : {&app, &sim}) {
             p->terminate();
             if (!p->waitForFinished(3000))
                 p->kill();
             p->waitForFinished(2000);
         }
+        // Ended by a signal, the program leaves its single-instance segment
+        // behind. In a namespace of its own that goes with the namespace; in a
+        // shared one it is freed here, while its key file still names it (a
+        // later key file on the same inode would otherwise meet it and make a
+        // start look like a second copy).
+        if (shared_ipc)
+            platform::releaseAbandonedSharedMemory(QString::fromLatin1(Brand::sharedMemoryKey()));
+    }
+
+    // How the program ended and the end of its log, for a failure message.
+    std::string exit_report() const
+    {
+        QString out = app.state() == QProcess::Running
+                          ? QStringLiteral("still running")
+                          : QStringLiteral("ended with code %1%2")
+                                .arg(app.exitCode())
+                                .arg(app.exitStatus() == QProcess::CrashExit ? QStringLiteral(" (crashed)") : QString());
+        QFile log(program_log);
+        if (log.open(QIODevice::ReadOnly)) {
+            const QList<QByteArray> lines = log.readAll().split('\n');
+            out += QStringLiteral("; its log ends:");
+            for (int i = std::max(0, int(lines.size()) - 25); i < lines.size(); ++i)
+                out += QStringLiteral("\n  ") + QString::fromUtf8(lines[i]);
+        }
+        return out.toStdString();
     }
 
     bool start_camsim()
@@ -458,6 +492,7 @@ public:
     QTemporaryDir home;
     QProcess sim;
     QProcess app;
+    bool shared_ipc = false; // the program shares the System V IPC namespace of this process
     Display *dpy = nullptr;
     QRect toolbar;
 };

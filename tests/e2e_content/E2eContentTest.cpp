@@ -115,7 +115,7 @@ protected:
     {
         ASSERT_TRUE(g_session) << "not inside the camera namespace (run through scripts/camera-netns --xvfb)";
         ASSERT_NE(g_session->dpy, nullptr);
-        ASSERT_EQ(g_session->app.state(), QProcess::Running) << "the program is not running";
+        ASSERT_EQ(g_session->app.state(), QProcess::Running) << "the program is not running: " << g_session->exit_report();
         s = g_session.get();
     }
 
