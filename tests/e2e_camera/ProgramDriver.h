@@ -320,7 +320,7 @@ public:
         app.setStandardOutputFile(QProcess::nullDevice());
         // A suite that reads the program's log names a file for it; otherwise
         // it is kept in the home folder for exit_report().
-        if (program_log.isEmpty() && qEnvironmentVariableIsEmpty("PZ_TEST_VERBOSE"))
+        if (this->program_log.isEmpty() && qEnvironmentVariableIsEmpty("PZ_TEST_VERBOSE"))
             this->program_log = home.path() + QStringLiteral("/program.log");
         if (!this->program_log.isEmpty())
             app.setStandardErrorFile(this->program_log);
